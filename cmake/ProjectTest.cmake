@@ -53,23 +53,11 @@ add_test(NAME TestRoot.Made COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJEC
                                     "${PROJECT_TEST_ROOT}/hömé/torvaleer")
 set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
 
-# The test programs whose fixtures still hand the program a folder's UTF-8 as its text (a path's
-# string() where the program's text is due): they run outside the root until they are mended, and
-# this list only shrinks.
-set(PROJECT_TESTS_OUTSIDE_TEST_ROOT
-    print_out_test project_dialog_test project_dialog_view_test project_images_test project_loading_test
-    project_manager_test project_manager_view_test project_opening_catalogue_test project_opening_test
-    project_saving_test project_transfer_test rapporta_tests report_settings_view_test risa_import_test
-    runs_test site_data_test tstower_import_test word_reports_test)
-
 # The discovered cases of a test program get the root's environment (and the extra modifications
 # given): gtest_discover_tests takes one value a property, so they are set once the cases are known.
 function(_tests_under_test_root name)
   set(root_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_root.cmake")
   set(environment ${PROJECT_TEST_ENVIRONMENT} ${ARGN})
-  if(name IN_LIST PROJECT_TESTS_OUTSIDE_TEST_ROOT)
-    set(environment ${ARGN})
-  endif()
   file(WRITE "${root_file}"
        "if(${name}_TESTS AND NOT \"${environment}\" STREQUAL \"\")\n"
        "  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED project_test_root\n"
@@ -79,10 +67,7 @@ function(_tests_under_test_root name)
 endfunction()
 
 # The same for a test added by name.
-function(test_under_test_root name program)
-  if(program IN_LIST PROJECT_TESTS_OUTSIDE_TEST_ROOT)
-    return()
-  endif()
+function(test_under_test_root name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED project_test_root
                        ENVIRONMENT_MODIFICATION "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()

@@ -39,8 +39,10 @@ std::string FindProgram(const std::string& setting) {
 
 std::string DefaultTextEditor() {
   if (!FindProgram("xdg-open").empty()) return "xdg-open";
+  // The variables name the editor as the file system spells it.
   for (const char* variable : {"VISUAL", "EDITOR"})
-    if (const char* value = std::getenv(variable); value && !FindProgram(value).empty()) return value;
+    if (const auto value = platform::FromSystemText(std::getenv(variable)); value && !FindProgram(*value).empty())
+      return *value;
   for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad"})
     if (!FindProgram(editor).empty()) return editor;
   return "xdg-open";

@@ -26,13 +26,15 @@ XdgEmailComposer::XdgEmailComposer(Starter start, std::string program)
     : start_(start ? std::move(start) : Starter(platform::StartDetached)), program_(std::move(program)) {}
 
 int XdgEmailComposer::Open() {
-  if (program_.find('/') != std::string::npos) return ::access(program_.c_str(), X_OK) == 0 ? 0 : ENOENT;
+  // The program's name is its own text; the folders of PATH come in as the file system spells them.
+  const fs::path program = platform::ToPath(program_);
+  if (program_.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0 ? 0 : ENOENT;
   const char* path = std::getenv("PATH");
   std::string_view dirs = path ? path : "";
   while (!dirs.empty()) {
     const std::size_t colon = dirs.find(':');
     const std::string dir(dirs.substr(0, colon));
-    if (!dir.empty() && ::access((fs::path(dir) / program_).c_str(), X_OK) == 0) return 0;
+    if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return 0;
     dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
   }
   return ENOENT;

@@ -66,7 +66,7 @@ std::string Caption(std::string comment, int32_t photoNumber) {
 
 // A unique file for the turned photo, removed with its owner.
 struct TurnedCopy {
-  std::string path;
+  fs::path path;
   TurnedCopy() {
     std::string pattern = (fs::temp_directory_path() / "rapporta_photo_XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
@@ -179,7 +179,8 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, std::s
     double width = FreeImage_GetWidth(photo.get()) / dpi(FreeImage_GetDotsPerMeterX(photo.get()));
     double height = FreeImage_GetHeight(photo.get()) / dpi(FreeImage_GetDotsPerMeterY(photo.get()));
     const bool turn = perTable == 2 ? height > width : width > height;
-    std::string shown = file;
+    // The picture's text names the file in the program's text, as every path it is given.
+    std::string shown(path);
     std::unique_ptr<TurnedCopy> copy;
     // The pixels are turned, not the cell: word processors draw no picture in a bottom-to-top cell.
     if (turn) {
@@ -187,7 +188,7 @@ void setPicToCell(int16_t perTable, int16_t position, ReportArray& texts, std::s
       copy = std::make_unique<TurnedCopy>();
       if (!turned || !FreeImage_Save(FIF_JPEG, turned.get(), copy->path.c_str(), JPEG_QUALITYGOOD)) throw VB::Error(75);
       std::swap(width, height);
-      shown = copy->path;
+      shown = platform::FromPath(copy->path);
     }
     photo.reset();
     const int32_t percent = getImageToWordPercent(width, height, boxWidth, boxHeight);

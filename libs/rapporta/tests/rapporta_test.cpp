@@ -25,9 +25,9 @@ protected:
     });
     ws = fs::path(refs.text());
     fs::copy_file(fs::path(PROGRAM_DATA_SOURCE) / "reporttbl.txt", ws / "reporttbl.txt", fs::copy_options::overwrite_existing);
-    rapporta.WorkspaceDirectory(refs.text());
-    rapporta.BRVProjectFilePath(project);
-    rapporta.BrevantholeAppPath(refs.text());
+    rapporta.WorkspaceDirectory(folderText);
+    rapporta.BRVProjectFilePath(projectText);
+    rapporta.BrevantholeAppPath(folderText);
     rapporta.ReportFileName("Site 7");
     rapporta.SetOpener([this](const std::string& path) { opened.push_back(path); });
     clsRapporta::SetMessageSink([this](const std::string& text, bool) { told.push_back(text); });
@@ -80,13 +80,13 @@ TEST_F(InspectionReport, SectionsFiguresPhotosAndDrawingsInOrder) {
   png(drawings / "picture_plan2.png");
   png(drawings / "picture_plan5.png");
   std::ofstream(drawings / "ReportFilesList.txt", std::ios::binary) << "side_profile_1.png;picture_plan5.png;\r\n";
-  rapporta.OrlistanImageFolderPath(drawings.string());
+  rapporta.OrlistanImageFolderPath(platform::FromPath(drawings));
   rapporta.AddTableIDtoReport(2);
   rapporta.AddTableIDtoReport(2);
 
   ASSERT_EQ(rapporta.RunRapporta(), 0);
   const std::string text = report();
-  EXPECT_EQ(opened, std::vector<std::string>{(ws / "Site 7.rtf").string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(ws / "Site 7.rtf")});
   EXPECT_EQ(count(text, "{") - count(text, "\\{"), count(text, "}") - count(text, "\\}"));
   auto at = [&](const std::string& s) { return text.find(s); };
   ASSERT_NE(at(" Data Input "), std::string::npos);

@@ -43,9 +43,9 @@ protected:
     writeSite(15, {10});
     ws = fs::path(refs.text());
     fs::copy_file(fs::path(PROGRAM_DATA_SOURCE) / "reporttbl.txt", ws / "reporttbl.txt");
-    rapporta.WorkspaceDirectory(refs.text());
-    rapporta.BRVProjectFilePath(project);
-    rapporta.BrevantholeAppPath(refs.text());
+    rapporta.WorkspaceDirectory(folderText);
+    rapporta.BRVProjectFilePath(projectText);
+    rapporta.BrevantholeAppPath(folderText);
     rapporta.ReportFileName("Site 7");
     rapporta.SetOpener([](const std::string&) {});
     clsRapporta::SetMessageSink([this](const std::string& text, bool) { told.push_back(text); });
@@ -84,7 +84,7 @@ protected:
   // Every word of a table's headings as the layout file gives them, marks and temperatures left out.
   std::set<std::string> headingWords(int16_t id) {
     TableLayout layout;
-    EXPECT_FALSE(GetTableInfo(refs.text(), "I", id, layout, 0, 0)) << id;
+    EXPECT_FALSE(GetTableInfo(folderText, "I", id, layout, 0, 0)) << id;
     std::set<std::string> words;
     for (int32_t r = 1; r <= layout.Headings.RowUpper(); ++r)
       for (int32_t c = 1; c <= layout.Headings.ColumnUpper(); ++c) {

@@ -2,6 +2,8 @@
 
 #include "recorded_messages.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,14 +25,14 @@ TEST_F(ReportFiles, HexOfBytesAndFiles) {
   fs::create_directories(dir);
   const fs::path file = dir / "picture.bin";
   std::ofstream(file, std::ios::binary).write("\x01\xAB\x00\x7F", 4);
-  EXPECT_EQ(modCommon::FileToHex(file.string()), "01AB007F");
+  EXPECT_EQ(modCommon::FileToHex(platform::FromPath(file)), "01AB007F");
   std::ofstream(dir / "empty.bin", std::ios::binary).close();
-  EXPECT_EQ(modCommon::FileToHex((dir / "empty.bin").string()), "");
+  EXPECT_EQ(modCommon::FileToHex(platform::FromPath(dir / "empty.bin")), "");
   EXPECT_TRUE(messages.empty());
 
   EXPECT_EQ(modCommon::FileToHex(""), "");
-  EXPECT_EQ(modCommon::FileToHex((dir / "missing.bin").string()), "");
-  EXPECT_EQ(modCommon::FileToHex(dir.string()), "");
+  EXPECT_EQ(modCommon::FileToHex(platform::FromPath(dir / "missing.bin")), "");
+  EXPECT_EQ(modCommon::FileToHex(platform::FromPath(dir)), "");
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0].text, "Can't find the file");
   EXPECT_EQ(messages[1].text, "Can't open the file");
@@ -40,11 +42,11 @@ TEST_F(ReportFiles, HexOfBytesAndFiles) {
     EXPECT_EQ(m.icon, MessageIcon::Critical);
   }
 
-  EXPECT_TRUE(modCommon::FolderExists(dir.string()));
-  EXPECT_FALSE(modCommon::FolderExists(file.string()));
+  EXPECT_TRUE(modCommon::FolderExists(platform::FromPath(dir)));
+  EXPECT_FALSE(modCommon::FolderExists(platform::FromPath(file)));
   EXPECT_FALSE(modCommon::FolderExists(""));
   fs::remove_all(dir);
-  EXPECT_FALSE(modCommon::FolderExists(dir.string()));
+  EXPECT_FALSE(modCommon::FolderExists(platform::FromPath(dir)));
 }
 
 // A photo's file runs past any one block the reading takes: every byte value, at every place, in a
@@ -62,12 +64,12 @@ TEST_F(ReportFiles, HexOfAFileLongerThanABlock) {
   }
   const fs::path file = dir / "photo.jpg";
   std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  EXPECT_EQ(modCommon::FileToHex(file.string()), hex);
+  EXPECT_EQ(modCommon::FileToHex(platform::FromPath(file)), hex);
 
   std::string group = "{\\pict ";
-  modCommon::AppendFileHex(file.string(), group);
+  modCommon::AppendFileHex(platform::FromPath(file), group);
   EXPECT_EQ(group, "{\\pict " + hex);
-  modCommon::AppendFileHex((dir / "missing.jpg").string(), group);
+  modCommon::AppendFileHex(platform::FromPath(dir / "missing.jpg"), group);
   EXPECT_EQ(group, "{\\pict " + hex);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Can't open the file");

@@ -2,6 +2,7 @@
 // workspace and the program folder of a report on it.
 #pragma once
 
+#include "file_test.h"
 #include "ladrix_test/reference_folder.h"
 #include "ladrixc/ladrixc.h"
 #include "recorded_messages.h"
@@ -21,9 +22,9 @@ protected:
   void SetUp() override {
     RecordedMessages::SetUp();
     writeProject(std::string(40, 'T') + "{x}\\y" + std::string(40, 'Z'), "  ACME {West}  \\ Tower\tCo ");
-    state.WorkspaceDirectory = refs.text();
-    state.BRVProjectFilePath = project;
-    state.BrevantholeAppPath = refs.text();
+    state.WorkspaceDirectory = folderText;
+    state.BRVProjectFilePath = projectText;
+    state.BrevantholeAppPath = folderText;
     state.ReportFileName = "Site 7";
     state.OpenReport = [this](const std::string& path) { opened.push_back(path); };
   }
@@ -52,7 +53,10 @@ protected:
   }
 
   ladrix_test::ReferenceFolder refs;
-  std::string project = refs.file("site.BRV");
+  std::string project = refs.file("site.BRV");  // as the file system spells it, for the store
+  // The folder and the project as the report takes them, in the program's text.
+  std::string folderText = platform::FromPath(refs.dir().path()) + "/";
+  std::string projectText = platform::FromPath(refs.dir().path() / "site.BRV");
   ReportState state;
   std::vector<std::string> opened;
 };

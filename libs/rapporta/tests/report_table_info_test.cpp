@@ -2,6 +2,8 @@
 
 #include "recorded_messages.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,7 +63,7 @@ protected:
   }
 
   bool lookUp(int16_t id, const char* units = "M", int16_t drop = 0, int16_t dropColumn = 0) {
-    return GetTableInfo(folder.string(), units, id, layout, drop, dropColumn);
+    return GetTableInfo(platform::FromPath(folder), units, id, layout, drop, dropColumn);
   }
 
   fs::path folder;
@@ -171,7 +173,7 @@ TEST_F(TableLayouts, TwoColumnsCannotShareTheDroppedWidth) {
 TEST_F(TableLayouts, MissingFileOrIdLeavesTheLayout) {
   layout.TableTitle = "as before";
   EXPECT_TRUE(lookUp(7));
-  EXPECT_EQ(texts(), (Texts{"File " + folder.string() + "/reporttbl.txt not found"}));
+  EXPECT_EQ(texts(), (Texts{"File " + platform::FromPath(folder) + "/reporttbl.txt not found"}));
 
   writeFile(kGuyReadings);
   messages.clear();

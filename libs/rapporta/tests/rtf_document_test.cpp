@@ -67,7 +67,7 @@ TEST_F(ReportFile, HeadAndCloseByteForByte) {
   const std::string tail = text.substr(want.size());
   EXPECT_NE(tail.find("Report"), std::string::npos);
   EXPECT_TRUE(tail.ends_with("\\par\r\n\\par\r\n\\page\r\n}\r\n")) << tail;
-  EXPECT_EQ(opened, std::vector<std::string>{(fs::path(refs.text()) / "Site 7.rtf").string()});
+  EXPECT_EQ(opened, std::vector<std::string>{platform::FromPath(refs.dir().path() / "Site 7.rtf")});
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(fs::exists(fs::path(refs.text()) / "Site 7.rtf.part"));
 }
@@ -86,21 +86,22 @@ TEST_F(ReportFile, RefusalsWriteNothing) {
   struct Case {
     std::string workspace, project, name, message;
   } const cases[] = {
-      {"", project, "Site 7", "Location of the data file is not specified.\r\nReport generator can't continue."},
-      {refs.text(), "", "Site 7", "Location of the data file is not specified.\r\nReport generator can't continue."},
-      {refs.text(), project, "../Site 7",
+      {"", projectText, "Site 7", "Location of the data file is not specified.\r\nReport generator can't continue."},
+      {folderText, "", "Site 7", "Location of the data file is not specified.\r\nReport generator can't continue."},
+      {folderText, projectText, "../Site 7",
        "The report file name ../Site 7 is not a file name of the workspace.\r\nReport generator can't continue."},
-      {refs.text(), project, "a\\b",
+      {folderText, projectText, "a\\b",
        "The report file name a\\b is not a file name of the workspace.\r\nReport generator can't continue."},
-      {refs.text(), refs.file("missing.BRV"), "Site 7",
-       "The project file " + refs.file("missing.BRV") + " could not be read.\r\nReport generator can't continue."},
+      {folderText, platform::FromPath(refs.dir().path() / "missing.BRV"), "Site 7",
+       "The project file " + platform::FromPath(refs.dir().path() / "missing.BRV") +
+           " could not be read.\r\nReport generator can't continue."},
   };
   for (const auto& c : cases) {
     messages.clear();
     ReportState s;
     s.WorkspaceDirectory = c.workspace;
     s.BRVProjectFilePath = c.project;
-    s.BrevantholeAppPath = refs.text();
+    s.BrevantholeAppPath = folderText;
     s.ReportFileName = c.name;
     EXPECT_EQ(modRTF::OpenRTFfile(s, 1), -1) << c.name;
     EXPECT_EQ(texts(), std::vector<std::string>{c.message});

@@ -156,7 +156,7 @@ TEST_F(ReportTables, ANumberedTableHasItsCaptionHeadingsAndFormattedData) {
   ASSERT_EQ(modRTF::AddTblToRTFfile(state, 50), 0);
   ASSERT_EQ(modRTF::AddTblToRTFfile(state, 2), 0);
   EXPECT_TRUE(messages.empty()) << texts().front();
-  const std::string before = state.PartialPath;
+  const std::filesystem::path before = platform::ToPath(state.PartialPath);
   state.File.flush();
   const auto size = std::filesystem::file_size(before);
   EXPECT_EQ(modRTF::AddTblToRTFfile(state, 9), 0);  // no layout: the lookup's message, nothing written

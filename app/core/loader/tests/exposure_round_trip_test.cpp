@@ -62,7 +62,7 @@ struct ExposureRoundTrip : ProjectFile, ::testing::WithParamInterface<ExposureCa
   void SaveAndReopen(const ExposureCase& c) {
     std::unique_ptr<ProgramCatalogue> keptCatalogue = std::move(catalogue);
     std::unique_ptr<frmPelmora> writer = std::move(win);
-    path = dir.file("Saved.krx");
+    path = platform::FromPath(dir.path() / "Saved.krx");
     Create(c.standard, c.towerType);
     save::SaveState state;
     save_test::NoOtherTables steps;

@@ -200,13 +200,13 @@ TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     prompter = ScriptedPrompter();
-    std::filesystem::remove(path);
-    if (std::string_view(c.name) != "missing") std::ofstream(path, std::ios::binary) << c.bytes;
+    std::filesystem::remove(platform::ToPath(path));
+    if (std::string_view(c.name) != "missing") std::ofstream(platform::ToPath(path), std::ios::binary) << c.bytes;
     const std::string before = std::string_view(c.name) == "missing" ? std::string() : ReadBytes(path);
     ExpectNotOpened(*this, before, {path, c.reason});
     EXPECT_EQ(win->PrjNOfLC, 0);
     if (std::string_view(c.name) == "missing") {
-      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_FALSE(std::filesystem::exists(platform::ToPath(path)));
     }
   }
 }
@@ -215,12 +215,13 @@ TEST_F(LoadOpening, MissingOrDamagedFilesNeverOpenAsAnEmptyProject) {
 TEST_F(LoadOpening, PipesAndHugeEmptyFilesAreRefusedAtOnce) {
   const struct {
     const char* name;
-    std::function<void(const std::string&)> make;
+    std::function<void(const std::filesystem::path&)> make;
     const char* reason;
   } cases[] = {
-      {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "it is not a file"},
+      {"named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is not a file"},
       {"2 GB sparse file",
-       [](const std::string& p) {
+       [](const std::filesystem::path& p) {
          std::ofstream{p};
          std::filesystem::resize_file(p, 2ull << 30);
        },
@@ -229,15 +230,15 @@ TEST_F(LoadOpening, PipesAndHugeEmptyFilesAreRefusedAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     prompter = ScriptedPrompter();
-    std::filesystem::remove(path);
-    c.make(path);
+    std::filesystem::remove(platform::ToPath(path));
+    c.make(platform::ToPath(path));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(Open());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     ASSERT_FALSE(prompter.texts().empty());
     EXPECT_NE(prompter.texts().back().find(c.reason), std::string::npos) << prompter.texts().back();
     EXPECT_EQ(win->PrjNOfLC, 0);
-    std::filesystem::remove(path);
+    std::filesystem::remove(platform::ToPath(path));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "project_images_index.h"
 
+#include "file_test.h"
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -38,8 +40,8 @@ TEST(ProjectImagesIndex, LinkedPictureFolderLeadingOutIsRefused) {
   fs::create_directories(root / "ws");
   fs::create_directories(root / "elsewhere");
   fs::create_directory_symlink(root / "elsewhere", root / "ws" / "Tower_pic");
-  EXPECT_FALSE(ProjectImages::IndexPath((root / "ws").string(), "Tower"));
-  EXPECT_TRUE(ProjectImages::IndexPath((root / "ws").string(), "Mast"));
+  EXPECT_FALSE(ProjectImages::IndexPath(platform::FromPath(root / "ws"), "Tower"));
+  EXPECT_TRUE(ProjectImages::IndexPath(platform::FromPath(root / "ws"), "Mast"));
   fs::remove_all(root);
 }
 

@@ -1,6 +1,7 @@
 #include "build_paths.h"
 #include "xml_document.h"
 
+#include "file_test.h"
 #include "scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
   clsXML xml(prompter, XML_TEMPLATE_DIR);
   ASSERT_EQ(xml.Initialize(99), 4);
   // The name's own extension gives way to ".XML"; the document is made from the template.
-  ASSERT_TRUE(xml.OpenFromFile((folder / "Tower.txt").string(), false, false));
+  ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(folder / "Tower.txt"), false, false));
   EXPECT_TRUE(fs::exists(folder / "Tower.XML"));
   EXPECT_TRUE(xml.InsertNode("/structure", "ProjectImages", "a.jpg;b.pdf", "", std::nullopt, 1));
   EXPECT_TRUE(xml.InsertNode("/structure", "GUY_GEOMETRY", std::nullopt, "", std::nullopt, 1));
@@ -48,7 +49,7 @@ TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
                            "<structure><ProjectImages>a.jpg;b.pdf</ProjectImages><GUY_GEOMETRY>"
                            "<row4> </row4><row5>p\xE9.jpg</row5></GUY_GEOMETRY></structure>";
   EXPECT_EQ(xml.XML(), want);
-  ASSERT_TRUE(xml.Save((folder / "Tower.XML").string()));
+  ASSERT_TRUE(xml.Save(platform::FromPath(folder / "Tower.XML")));
   // The file holds UTF-8, as the template declares.
   const std::string wantFile = std::string(kDeclaration) +
                                "<structure><ProjectImages>a.jpg;b.pdf</ProjectImages><GUY_GEOMETRY>"
@@ -58,7 +59,7 @@ TEST_F(XmlFolder, ImagesFileWrittenAndReadBack) {
 
   clsXML back(prompter, XML_TEMPLATE_DIR);
   back.Initialize(99);
-  ASSERT_TRUE(back.OpenFromFile((folder / "Tower.XML").string(), false, true));
+  ASSERT_TRUE(back.OpenFromFile(platform::FromPath(folder / "Tower.XML"), false, true));
   EXPECT_EQ(back.ReadNode("/structure/ProjectImages"), "a.jpg;b.pdf");
   EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY/row5"), "p\xE9.jpg");
   EXPECT_EQ(back.ReadNode("/structure/GUY_GEOMETRY/row4"), "");  // a blank alone is not kept
@@ -79,10 +80,10 @@ TEST_F(XmlFolder, FilesInTheProgramsCodePageStayInIt) {
   writeAll(folder / "Old.XML", doc);
   clsXML xml(prompter, XML_TEMPLATE_DIR);
   ASSERT_EQ(xml.Initialize(99), 4);
-  ASSERT_TRUE(xml.OpenFromFile((folder / "Old.XML").string(), false, true));
+  ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(folder / "Old.XML"), false, true));
   EXPECT_EQ(xml.ReadNode("/structure/a"), "caf\xE9 \x80");
   EXPECT_TRUE(xml.WriteAttribute("/structure/a", "n\xE9", "\x93q\x94"));
-  ASSERT_TRUE(xml.Save((folder / "Old.XML").string()));
+  ASSERT_TRUE(xml.Save(platform::FromPath(folder / "Old.XML")));
   EXPECT_EQ(readAll(folder / "Old.XML"),
             "<?xml version=\"1.0\" encoding=\"windows-1252\"?><structure><a n\xE9=\"\x93q\x94\">caf\xE9 \x80</a></structure>");
   EXPECT_EQ(xml.ReadAttribute("/structure/a", "n\xE9"), "\x93q\x94");
@@ -93,13 +94,13 @@ TEST_F(XmlFolder, MakingNewReplacesTheOldFileOnlyWithATemplate) {
   writeAll(folder / "Old.XML", "<structure><stale/></structure>");
   clsXML noTemplate(prompter, folder);  // a program folder without the template
   noTemplate.Initialize(99);
-  EXPECT_FALSE(noTemplate.OpenFromFile((folder / "Old.XML").string(), false, false));
+  EXPECT_FALSE(noTemplate.OpenFromFile(platform::FromPath(folder / "Old.XML"), false, false));
   EXPECT_EQ(readAll(folder / "Old.XML"), "<structure><stale/></structure>");
   EXPECT_EQ(noTemplate.NodeCount("/structure"), -1);  // the failed open left no document
 
   clsXML xml(prompter, XML_TEMPLATE_DIR);
   ASSERT_EQ(xml.Initialize(99), 4);
-  ASSERT_TRUE(xml.OpenFromFile((folder / "Old.XML").string(), false, false));
+  ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(folder / "Old.XML"), false, false));
   EXPECT_EQ(xml.XML(), std::string(kDeclaration) + "<structure/>");
   EXPECT_EQ(xml.NodeCount("/structure/stale"), 0);
 }
@@ -215,7 +216,7 @@ TEST_F(XmlFolder, ExternalEntitiesAndDtdsAreNotResolved) {
   writeAll(folder / "Evil.XML", doc);
   clsXML xml(prompter, XML_TEMPLATE_DIR);
   ASSERT_EQ(xml.Initialize(99), 4);
-  ASSERT_TRUE(xml.OpenFromFile((folder / "Evil.XML").string(), false, true));
+  ASSERT_TRUE(xml.OpenFromFile(platform::FromPath(folder / "Evil.XML"), false, true));
   EXPECT_EQ(xml.ReadNode("/structure/ProjectImages"), "&xxe;");
   EXPECT_EQ(xml.ReadNode("/structure/GUY_GEOMETRY/row4"), "&b;");
   EXPECT_EQ(xml.XML().find("SECRET"), std::string::npos);
@@ -239,7 +240,7 @@ TEST_F(XmlFolder, ParseErrorsReportedOnlyWhenVerbose) {
   EXPECT_EQ(p.text.rfind("Error loading XML\r\n\r\n", 0), 0u);
   EXPECT_NE(p.text.find("Line 2, Position "), std::string::npos);
   EXPECT_NE(p.text.find("\r\n\r\n<a></b>\r\n"), std::string::npos);
-  EXPECT_FALSE(xml.OpenFromFile((folder / "missing.XML").string(), true, true));
+  EXPECT_FALSE(xml.OpenFromFile(platform::FromPath(folder / "missing.XML"), true, true));
   EXPECT_FALSE(xml.OpenFromString("", false));
 }
 
@@ -253,7 +254,7 @@ TEST_F(XmlFolder, WithoutParserOrDocumentEverythingFails) {
   EXPECT_EQ(none.NodeCount("/structure"), -1);
   EXPECT_EQ(none.ReadNode("/structure"), std::nullopt);
   EXPECT_FALSE(none.InsertNode("/structure", "a", "b", "", std::nullopt, 1));
-  EXPECT_FALSE(none.Save((folder / "x.XML").string()));
+  EXPECT_FALSE(none.Save(platform::FromPath(folder / "x.XML")));
   EXPECT_FALSE(none.Reparse());
   EXPECT_EQ(none.XML(), "");
   EXPECT_FALSE(fs::exists(folder / "x.XML"));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 
 namespace {
@@ -11,13 +12,14 @@ namespace {
 TEST(dlgCountyNotes, ActivationLoadsTheDocumentAgain) {
   ladrix_test::TempDir dir;
   dlgCountyNotes notes;
-  notes.DocumentPath = dir.write("CountyNotes.rtf", "{\\rtf1 {\\b 1.} First note.\\par}");
+  dir.write("CountyNotes.rtf", "{\\rtf1 {\\b 1.} First note.\\par}");
+  notes.DocumentPath = platform::FromPath(dir.path() / "CountyNotes.rtf");
   notes.Form_Activate();
   EXPECT_EQ(notes.NotesText(), "1. First note.\n");
   dir.write("CountyNotes.rtf", "{\\rtf1 changed}");
   notes.Form_Activate();
   EXPECT_EQ(notes.NotesText(), "changed\n");
-  std::filesystem::remove(notes.DocumentPath);
+  std::filesystem::remove(dir.path() / "CountyNotes.rtf");
   notes.Form_Activate();
   EXPECT_EQ(notes.NotesText(), "The notes document " + notes.DocumentPath + " cannot be read.\n");
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "county_file_builder.h"
+#include "file_test.h"
 #include "county_record_bytes.h"
 #include "ladrix_test/temp_dir.h"
 #include "peak_bytes.h"
@@ -14,6 +15,13 @@
 namespace {
 
 using ladrix_test::TempDir;
+
+// A file of the folder as the program names it, and one written there first.
+std::string Named(const TempDir& dir, std::string_view name) { return platform::FromPath(dir.path() / name); }
+std::string Written(const TempDir& dir, std::string_view name, const std::string& bytes) {
+  dir.write(name, bytes);
+  return Named(dir, name);
+}
 
 constexpr std::array<float, 9> kAppling{90, 90, 30, 30, 0.5f, 0.75f, 5, 0.1f, 0.2f};
 constexpr std::array<float, 9> kBaldwin{100, 110, -1, 40, 1, -1, 12, 0.25f, 0.5f};
@@ -33,7 +41,7 @@ TEST(CountyRecord, LayoutIsEightyBytes) {
 
 TEST(GetCountySiteData, ValuesAndNoteReferences) {
   TempDir dir;
-  const std::string path = dir.write("County.txt", siteFile());
+  const std::string path = Written(dir, "County.txt", siteFile());
   struct Case {
     const char* state;
     const char* county;
@@ -56,7 +64,7 @@ TEST(GetCountySiteData, ValuesAndNoteReferences) {
 
 TEST(GetCountySiteData, PairNotInFileIsNotFound) {
   TempDir dir;
-  const std::string path = dir.write("County.txt", siteFile());
+  const std::string path = Written(dir, "County.txt", siteFile());
   // Wrong case, an untrimmed state, another state's county, a missing file: no other county's
   // values (the last record's least of all) reach the caller.
   const std::pair<const char*, const char*> missing[] = {{"GA", "appling"}, {"AK", "WARE"}, {"G", "APPLING"},
@@ -71,13 +79,13 @@ TEST(GetCountySiteData, PairNotInFileIsNotFound) {
   }
   CountySiteValues values{};
   std::string notes;
-  EXPECT_FALSE(General::GetCountySiteData(dir.file("none.txt"), "GA", "APPLING", values, notes));
+  EXPECT_FALSE(General::GetCountySiteData(Named(dir, "none.txt"), "GA", "APPLING", values, notes));
 }
 
 TEST(GetCountySiteData, ShortLastRecordReadsAsFarAsTheFileGoes) {
   TempDir dir;
   const std::string full = CountyRecordBytes("GA", "APPLING", kAppling, "13");
-  const std::string path = dir.write("County.txt", full + full.substr(0, 31).replace(2, 4, "WARE"));
+  const std::string path = Written(dir, "County.txt", full + full.substr(0, 31).replace(2, 4, "WARE"));
   CountySiteValues values{};
   std::string notes;
   ASSERT_TRUE(General::GetCountySiteData(path, "GA", "WAREING", values, notes));
@@ -88,7 +96,7 @@ TEST(GetCountySiteData, ShortLastRecordReadsAsFarAsTheFileGoes) {
 
 TEST(FillStateList, EachRunOnceAndFirstSelected) {
   TempDir dir;
-  const std::string path = dir.write("County.txt", siteFile());
+  const std::string path = Written(dir, "County.txt", siteFile());
   ScriptedPrompter prompter;
   DropDownList list;
   int clicks = 0;
@@ -106,14 +114,14 @@ TEST(FillStateList, MissingFileShowsTheErrorAndKeepsTheList) {
   ScriptedPrompter prompter;
   DropDownList list;
   list.Items = {"GA"};
-  General::FillStateList(dir.file("County.txt"), list, prompter);
+  General::FillStateList(Named(dir, "County.txt"), list, prompter);
   EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"File not found"}));
   EXPECT_EQ(list.Items.size(), 1u);
 }
 
 TEST(FillCountyList, FirstRunOfTheState) {
   TempDir dir;
-  const std::string path = dir.write("County.txt", siteFile());
+  const std::string path = Written(dir, "County.txt", siteFile());
   DropDownList list;
   General::FillCountyList(path, "GA", list);
   EXPECT_EQ(list.Items, (std::vector<std::string>{"APPLING", "BALDWIN", "COBB"}));
@@ -139,7 +147,7 @@ TEST(BuildCountyFile, WritesTheRecordsOfEverySection) {
       "AK Aleutians East - - - - - - - - -\r\n";
   dir.write("tbls.txt", table);
   ScriptedPrompter prompter;
-  ASSERT_TRUE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
+  ASSERT_TRUE(General::BuildCountyFile(Named(dir, "tbls.txt"), Named(dir, "County.txt"), prompter));
   EXPECT_TRUE(prompter.prompts().empty());
   const std::array<float, 9> missing{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")),
@@ -148,7 +156,7 @@ TEST(BuildCountyFile, WritesTheRecordsOfEverySection) {
                 CountyRecordBytes("AK", "Aleutians East", missing, ""));
   CountySiteValues values{};
   std::string notes;
-  ASSERT_TRUE(General::GetCountySiteData(dir.file("County.txt"), "GA", "Appling", values, notes));
+  ASSERT_TRUE(General::GetCountySiteData(Named(dir, "County.txt"), "GA", "Appling", values, notes));
   EXPECT_EQ(notes, "1,3");
   EXPECT_EQ(values[kTiMax], 0.75f);
 }
@@ -167,7 +175,7 @@ TEST(BuildCountyFile, ASectionEndsAtDeletedInAnyCase) {
             "all rows DeLeTeD\n"
             "AK SKIPPED - - - - - - - - -\n");
   ScriptedPrompter prompter;
-  ASSERT_TRUE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
+  ASSERT_TRUE(General::BuildCountyFile(Named(dir, "tbls.txt"), Named(dir, "County.txt"), prompter));
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")),
             CountyRecordBytes("GA", "Delete", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "") +
@@ -178,7 +186,7 @@ TEST(BuildCountyFile, LongNameIsCutToTheField) {
   TempDir dir;
   dir.write("tbls.txt", "Formatted Table\nVA A NAME LONGER THAN THE FIELD HOLDS 1 2 3 4 5 6 7 8 9\n");
   ScriptedPrompter prompter;
-  ASSERT_TRUE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
+  ASSERT_TRUE(General::BuildCountyFile(Named(dir, "tbls.txt"), Named(dir, "County.txt"), prompter));
   EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")).substr(0, 27), "VAA NAME LONGER THAN THE FI");
 }
 
@@ -198,18 +206,18 @@ TEST(BuildCountyFile, LineThatCannotBeConvertedEndsWithTwoMessages) {
   for (const Case& c : cases) {
     TempDir dir;
     dir.write("tbls.txt", std::string("Formatted Table\nGA Ware 1 2 3 4 5 6 7 8 9\n") + c.line + "\n");
-    const std::string before = dir.write("County.txt", "kept");
+    const std::string before = Written(dir, "County.txt", "kept");
     ScriptedPrompter prompter;
-    EXPECT_FALSE(General::BuildCountyFile(dir.file("tbls.txt"), before, prompter)) << c.line;
+    EXPECT_FALSE(General::BuildCountyFile(Named(dir, "tbls.txt"), before, prompter)) << c.line;
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{c.first, c.second})) << c.line;
-    EXPECT_EQ(ladrix_test::readFile(before), "kept") << c.line;
+    EXPECT_EQ(ladrix_test::readFile(dir.file("County.txt")), "kept") << c.line;
   }
 }
 
 TEST(BuildCountyFile, MissingTableIsReported) {
   TempDir dir;
   ScriptedPrompter prompter;
-  EXPECT_FALSE(General::BuildCountyFile(dir.file("tbls.txt"), dir.file("County.txt"), prompter));
+  EXPECT_FALSE(General::BuildCountyFile(Named(dir, "tbls.txt"), Named(dir, "County.txt"), prompter));
   EXPECT_EQ(prompter.texts().back(), "File not found");
   EXPECT_FALSE(std::filesystem::exists(dir.file("County.txt")));
 }
@@ -238,12 +246,12 @@ TEST(BuildCountyFile, LongLinesEndInTimeAndMemory) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    const std::string table = dir.write("tbls.txt", "Formatted Table\n" + c.line + "\n");
+    const std::string table = Written(dir, "tbls.txt", "Formatted Table\n" + c.line + "\n");
     ScriptedPrompter prompter;
     bool built = false;
     auto build = [&] {
       ScriptedPrompter told;
-      built = General::BuildCountyFile(table, dir.file("County.txt"), told);
+      built = General::BuildCountyFile(table, Named(dir, "County.txt"), told);
       prompter = std::move(told);
     };
     const auto start = std::chrono::steady_clock::now();

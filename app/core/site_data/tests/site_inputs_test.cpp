@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "county_record_bytes.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "vb_rules.h"
@@ -45,7 +46,7 @@ protected:
   TrackFlags flags;
   ScriptedPrompter prompter;
   RecordingNotesWindow notes;
-  SiteInputs site{dir.text(), cbUnits, txtStandard, flags, prompter, notes};
+  SiteInputs site{platform::FromPath(dir.path()) + "/", cbUnits, txtStandard, flags, prompter, notes};
 };
 
 TEST_F(SiteInputsTest, LoadShowsTheFirstCountyOfTheUsa) {
@@ -158,7 +159,7 @@ TEST_F(SiteInputsTest, MissingFilesLeaveTheListsEmpty) {
 TEST_F(SiteInputsTest, SeeNotesOpensTheNotesDocument) {
   site.btnNotes_Click();
   ASSERT_EQ(notes.shown.size(), 1u);
-  EXPECT_EQ(notes.shown[0].first, dir.file("CountyNotes.rtf"));
+  EXPECT_EQ(notes.shown[0].first, platform::FromPath(dir.path() / "CountyNotes.rtf"));
   EXPECT_EQ(notes.shown[0].second, "Notes");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "country_list.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "risk_coefficient.h"
 #include "scripted_prompter.h"
@@ -86,12 +87,14 @@ TEST(CalcISRiskCoeeff, PositionOutsideTheTable) {
 
 TEST(ReadCountryList, LinesAndTheLastUsaLine) {
   ladrix_test::TempDir dir;
-  const std::string path = dir.write("Country.lst", "Canada\r\nUSA (old name)\nUnited States\nusa\nZambia");
-  const CountryList list = General::ReadCountryList(path);
+  dir.write("Country.lst", "Canada\r\nUSA (old name)\nUnited States\nusa\nZambia");
+  dir.write("none.lst", "Canada\nU.S.\n");
+  const auto named = [&](const char* name) { return platform::FromPath(dir.path() / name); };
+  const CountryList list = General::ReadCountryList(named("Country.lst"));
   EXPECT_EQ(list.Names, (std::vector<std::string>{"Canada", "USA (old name)", "United States", "usa", "Zambia"}));
   EXPECT_EQ(list.UsaCountryName, "United States");
-  EXPECT_EQ(General::ReadCountryList(dir.write("none.lst", "Canada\nU.S.\n")).UsaCountryName, "");
-  EXPECT_TRUE(General::ReadCountryList(dir.file("missing.lst")).Names.empty());
+  EXPECT_EQ(General::ReadCountryList(named("none.lst")).UsaCountryName, "");
+  EXPECT_TRUE(General::ReadCountryList(named("missing.lst")).Names.empty());
 }
 
 }  // namespace

@@ -49,18 +49,18 @@ struct EditorFolder : ::testing::Test {
 TEST_F(EditorFolder, TheFileGoesToTheEditorAsOneArgumentWithoutAShell) {
   const fs::path file = dir / "Print \"Prj\"; rm -rf x.txt";
   std::ofstream(file) << "x";
-  std::string setting = editor().string();
+  std::string setting = platform::FromPath(editor());
   ScriptedPrompter prompter;
   Print::ViewFileInEditor(platform::FromPath(file), setting, prompter);
-  EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");  // as the file system spells it
   EXPECT_TRUE(prompter.prompts().empty());
-  EXPECT_EQ(setting, editor().string());
+  EXPECT_EQ(setting, platform::FromPath(editor()));
 }
 
 TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   ScriptedPrompter prompter;
-  std::string setting = (dir / "no-editor").string();
-  Print::ViewFileInEditor((dir / "none.txt").string(), setting, prompter);
+  std::string setting = platform::FromPath(dir / "no-editor");
+  Print::ViewFileInEditor(platform::FromPath(dir / "none.txt"), setting, prompter);
   ASSERT_EQ(prompter.texts(), (std::vector<std::string>{"File Not Found"}));
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Exclamation);
 
@@ -74,7 +74,7 @@ TEST_F(EditorFolder, AMissingEditorFallsBackToTheDesktopAndOnlyThenIsTold) {
   setenv("PATH", bin.c_str(), 1);
   EXPECT_TRUE(Print::ViewFileInEditor(platform::FromPath(file), setting, prompter));
   EXPECT_EQ(setting, "xdg-open");
-  EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
+  EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
   EXPECT_EQ(prompter.prompts().size(), 1u);
 
   // Without an opener either, the editor message.
@@ -123,16 +123,21 @@ TEST_F(EditorFolder, TheDesktopsOwnEditorFoundOnThePath) {
     EXPECT_EQ(Print::ViewFileInEditor(platform::FromPath(file), setting, prompter), !c.programs.empty());
     EXPECT_EQ(setting, c.chosen);
     if (!c.programs.empty()) {
-      EXPECT_EQ(ArgumentsGiven(), platform::FromPath(file) + "\n");
+      EXPECT_EQ(ArgumentsGiven(), file.string() + "\n");
     }
   }
+  // An editor the variable names by its path, as the file system spells it, is that program.
+  const fs::path own = dir / "bin" / "my editor";
+  fs::rename(editor(), own);
+  setenv("VISUAL", own.c_str(), 1);
+  EXPECT_EQ(Print::DefaultTextEditor(), platform::FromPath(own));
   setenv("PATH", oldPath.c_str(), 1);
   unsetenv("VISUAL");
   unsetenv("EDITOR");
 }
 
 TEST_F(EditorFolder, ProgramsByPathOrByName) {
-  EXPECT_EQ(Print::FindProgram(editor().string()), editor().string());
+  EXPECT_EQ(Print::FindProgram(platform::FromPath(editor())), platform::FromPath(editor()));
   EXPECT_EQ(Print::FindProgram("sh").empty(), false);
   EXPECT_EQ(Print::FindProgram("no-such-program-here"), "");
   EXPECT_EQ(Print::FindProgram("  "), "");

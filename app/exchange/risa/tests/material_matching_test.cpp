@@ -150,7 +150,8 @@ TEST_F(MaterialMatchingTest, AGradeFileThatCannotBeReadIsToldOnceAndItsGradesTak
     EXPECT_EQ(AddMatByRisaID(import, pipeShape, "A572-50"), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.file;
     ASSERT_EQ(prompter.texts().size(), before + 1) << c.file;
-    EXPECT_EQ(prompter.texts().back(), "Error 53 (The steel grade file " + folder.file(c.file) + " " + c.why +
+    EXPECT_EQ(prompter.texts().back(), "Error 53 (The steel grade file " + platform::FromPath(folder.path() / c.file) +
+                                           " " + c.why +
                                            "; its grades take the default strengths) in procedure "
                                            "GetRisaMaterialPropParam of Module modCommon");
     ASSERT_EQ(model.colMaterialProperties.Count(), 1) << c.file;

@@ -19,7 +19,8 @@ namespace {
 class RisaImportTest : public ::testing::Test {
 protected:
   bool import(const std::string& text, const char* name = "mast.eri") {
-    const std::string input = inputs.write(name, text);
+    inputs.write(name, text);
+    const std::string input = platform::FromPath(inputs.path() / name);
     errors.clear();
     return ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), input, errors);
   }
@@ -169,7 +170,8 @@ TEST_F(RisaImportTest, ASecondImportStartsAgainAndReplacesTheTableFile) {
 
 TEST_F(RisaImportTest, AnUnreadableInputLeavesTheOlderTableFile) {
   workspace.write("GONE.dat", "an older table file");
-  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), inputs.file("gone.eri"), errors));
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()),
+                            platform::FromPath(inputs.path() / "gone.eri"), errors));
   EXPECT_EQ(prompter.texts(),
             (std::vector<std::string>{"Error 53 (File not found) in procedure CopyFile of Module modReadRisaInput",
                                       "Error 53 (File not found) in procedure ReadRisaFile of Module modReadRisaInput"}));
@@ -194,7 +196,8 @@ TEST_F(RisaImportTest, WhatIsNoInputIsRefusedAtOnce) {
     workspace.write(c.table, "an older table file");
     const std::size_t told = prompter.texts().size();
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()), inputs.file(c.input), errors));
+    EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path()),
+                              platform::FromPath(inputs.path() / c.input), errors));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
     ASSERT_GT(prompter.texts().size(), told) << c.input;
     EXPECT_EQ(prompter.texts()[told], "Error 53 (" + std::string(c.why) + ") in procedure CopyFile of Module modReadRisaInput");
@@ -206,8 +209,9 @@ TEST_F(RisaImportTest, WhatIsNoInputIsRefusedAtOnce) {
 }
 
 TEST_F(RisaImportTest, AWorkspaceThatCannotTakeTheFileIsReported) {
-  const std::string input = inputs.write("mast.eri", "ProjectName=A\nNumFeedLineRecs=0\nNumTowerLoadRecs=0\n[End]\n");
-  EXPECT_FALSE(ReadRisaFile(prompter, model, state, workspace.file("missing"), input, errors));
+  inputs.write("mast.eri", "ProjectName=A\nNumFeedLineRecs=0\nNumTowerLoadRecs=0\n[End]\n");
+  EXPECT_FALSE(ReadRisaFile(prompter, model, state, platform::FromPath(workspace.path() / "missing"),
+                            platform::FromPath(inputs.path() / "mast.eri"), errors));
   ASSERT_EQ(prompter.texts().size(), 1u);
   EXPECT_NE(prompter.texts()[0].find("in procedure ReadRisaFile of Module modReadRisaInput"), std::string::npos);
 }

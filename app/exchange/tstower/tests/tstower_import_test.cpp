@@ -1,6 +1,7 @@
 #include "tstower_import.h"
 
 #include "face_position.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "refused_files.h"
 #include "scripted_prompter.h"
@@ -23,15 +24,19 @@ struct Import : ::testing::Test {
   ScriptedPrompter prompter;
   TowerModel model{prompter};
   ladrix_test::TempDir folder;
-  std::string workspace = (folder.path() / "work").string();
+  fs::path work = folder.path() / "work";
+  std::string workspace = platform::FromPath(work);  // the program's text of the folder
   std::string errors;
 
-  void SetUp() override { fs::create_directories(workspace); }
+  void SetUp() override { fs::create_directories(work); }
   bool Run(const std::string& input) { return ReadTSTOWERFile(model, workspace, input, errors); }
-  std::string Table(std::string_view name) const { return ladrix_test::readFile(workspace + "/" + std::string(name)); }
+  std::string Table(std::string_view name) const { return ladrix_test::readFile((work / name).string()); }
+  // A file of the folder as the program names it.
+  std::string Path(std::string_view name) const { return platform::FromPath(folder.path() / name); }
   std::string Input(std::string_view name, const InputFile& file) const {
-    fs::create_directories(fs::path(folder.file(name)).parent_path());
-    return folder.write(name, file.Text());
+    fs::create_directories((folder.path() / name).parent_path());
+    folder.write(name, file.Text());
+    return Path(name);
   }
 };
 
@@ -106,7 +111,7 @@ TEST_F(Import, ALatticeTowerGivesItsTablesHighestSectionFirst) {
             "ICED  12.5 mm - 40 m/s WIND FROM AZI 90\r\n"
             "WIND LOADING\r\n"
             "90,35,0,12.5,900,1,1,1,1.6,1.2,1, // \r\n");
-  EXPECT_FALSE(fs::exists(workspace + "/tower A.dat"));
+  EXPECT_FALSE(fs::exists(work / "tower A.dat"));
 }
 
 TEST_F(Import, TheKindDecidesWhichReadersRun) {
@@ -129,7 +134,7 @@ TEST_F(Import, TheKindDecidesWhichReadersRun) {
   EXPECT_TRUE(prompter.texts().empty());
   EXPECT_FALSE(Run(Input("in/mast.txt", GuyedInput())));
   EXPECT_EQ(prompter.texts().back(), "The file mast.txt is no TsTower input file (.tsg, .tst or .tsp).");
-  EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 1);
 }
 
 TEST_F(Import, AMastWithEveryAppurtenanceSectionGivesEachItsObjects) {
@@ -236,15 +241,15 @@ TEST_F(Import, AFailedImportLeavesTheOlderTableFile) {
   EXPECT_EQ(prompter.texts().back(), "Nothing was imported from site.tst: it holds neither tower data nor panels.");
   EXPECT_EQ(ladrix_test::readFile(older), "older");
   // An input that cannot be read.
-  EXPECT_FALSE(Run(folder.file("in/none.tst")));
+  EXPECT_FALSE(Run(Path("in/none.tst")));
   EXPECT_EQ(prompter.texts().back(), "Error 53 (File not found) in procedure ReadTSTOWERFile of Module modImportTsTowerFile");
   // A table file that cannot be replaced.
-  fs::create_directories(workspace + "/GUYED.dat/in the way");
+  fs::create_directories(work / "GUYED.dat" / "in the way");
   EXPECT_FALSE(Run(Input("in/guyed.tsg", GuyedInput())));
   EXPECT_NE(prompter.texts().back().find("in procedure ReadTSTOWERFile of Module modImportTsTowerFile"),
             std::string::npos);
-  EXPECT_TRUE(fs::is_directory(workspace + "/GUYED.dat"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(workspace), fs::directory_iterator()), 2);
+  EXPECT_TRUE(fs::is_directory(work / "GUYED.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 2);
 }
 
 // A pipe, or a file far larger than any input, of each kind: refused at once with its name and why,
@@ -262,14 +267,14 @@ TEST_F(Import, WhatIsNoInputIsRefusedAtOnce) {
                {"huge.tsp", "The file huge.tsp is larger than any TsTower input file (64 MB)"}};
   for (const auto& c : cases) {
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Run(folder.file("in/" + std::string(c.input))));
+    EXPECT_FALSE(Run(Path("in/" + std::string(c.input))));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.input;
     ASSERT_FALSE(prompter.texts().empty());
     EXPECT_EQ(prompter.texts().back(),
               "Error 53 (" + std::string(c.why) + ") in procedure ReadTSTOWERFile of Module modImportTsTowerFile");
   }
   EXPECT_FALSE(pipe.waitedOn());
-  EXPECT_TRUE(fs::is_empty(workspace));
+  EXPECT_TRUE(fs::is_empty(work));
 }
 
 }  // namespace

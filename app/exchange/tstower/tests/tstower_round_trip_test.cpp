@@ -59,8 +59,8 @@ TEST(TsTowerRoundTrip, AGuyedMastComesBackWithItsSectionsMemberSizesGuysAndWind)
   tstower_test::FillGuyedMastProject(win);
   ladrix_test::TempDir workspace;
   const std::string file = Exported(win, prompter, workspace);
-  ASSERT_EQ(file, workspace.file("Mast A.tsg"));
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_EQ(file, platform::FromPath(workspace.path() / "Mast A.tsg"));
+  ASSERT_TRUE(std::filesystem::exists(platform::ToPath(file)));
 
   TowerModel model(prompter);
   ImportedBack(model, prompter, workspace, file);
@@ -98,8 +98,8 @@ TEST(TsTowerRoundTrip, ASelfSupportingTowerComesBackWithoutGuysOrErrors) {
   win.PrjTowerType = 2;
   ladrix_test::TempDir workspace;
   const std::string file = Exported(win, prompter, workspace);
-  ASSERT_EQ(file, workspace.file("Tower T.tst"));
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_EQ(file, platform::FromPath(workspace.path() / "Tower T.tst"));
+  ASSERT_TRUE(std::filesystem::exists(platform::ToPath(file)));
 
   TowerModel model(prompter);
   ImportedBack(model, prompter, workspace, file);
@@ -124,7 +124,7 @@ TEST(TsTowerRoundTrip, AnImperialMastsAttachmentRadiusComesBackInMillimetres) {
   AddTable(win.bvGenTbls, "GUY GEOMETRY", {{"40", "0", "EHS", "0.5", "0", "66", "2", "0", "1"}});
   ladrix_test::TempDir workspace;
   const std::string file = Exported(win, prompter, workspace);
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(platform::ToPath(file), std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_NE(text.find("*GUY DETAILS DATA\r\nEH 1/2`"), std::string::npos) << text;
   // The project keeps its feet.

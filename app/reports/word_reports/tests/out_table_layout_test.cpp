@@ -111,7 +111,8 @@ TEST_F(LayoutFile, TitleMatchFootersAndTheEndOfTheFile) {
 
 TEST_F(LayoutFile, MissingFilesKeysAndUnreadableEntries) {
   EXPECT_EQ(ReadOutTblConfig(prompter, platform::FromPath(folder.path()), "T", "G", "I", layout), -1);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File " + folder.file("outtbls.txt") + " not found."});
+  EXPECT_EQ(prompter.texts(),
+            std::vector<std::string>{"File " + platform::FromPath(folder.path() / "outtbls.txt") + " not found."});
 
   std::size_t before = prompter.texts().size();
   EXPECT_EQ(read(kExposure, "WIND LOADING"), -2);

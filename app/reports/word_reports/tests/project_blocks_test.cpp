@@ -29,7 +29,7 @@ protected:
     EXPECT_EQ(report.CreateWordDoc(docPath()), 0);
     AddprojectInformation(win, report);
     EXPECT_EQ(report.SaveDoc(), 0);
-    package_ = std::make_unique<Package>(docPath());
+    package_ = std::make_unique<Package>(docFile());
     std::vector<Rows> tables;
     for (pugi::xml_node t : All(package_->xml("word/document.xml").child("w:body"), "w:tbl")) {
       tables.push_back(CellTexts(t));

@@ -2,6 +2,7 @@
 // pictures the logo tests store.
 #pragma once
 
+#include "file_test.h"
 #include "package_reader.h"
 #include "scripted_prompter.h"
 #include "word_report.h"
@@ -24,8 +25,10 @@ std::tm ReportMoment();
 class ReportTest : public ::testing::Test {
 protected:
   ReportTest();
-  std::string docPath(const char* name = "report.doc") const { return folder.file(name); }
-  Package written(const char* name = "report.doc") const { return Package(folder.file(name)); }
+  // A document of the folder as the program names it, and as the file system does.
+  std::string docPath(const char* name = "report.doc") const { return platform::FromPath(docFile(name)); }
+  std::filesystem::path docFile(const char* name = "report.doc") const { return folder.path() / name; }
+  Package written(const char* name = "report.doc") const { return Package(docFile(name)); }
   // The logo files lying in the user folder besides the stored ones.
   std::vector<std::string> logoCopies() const;
 

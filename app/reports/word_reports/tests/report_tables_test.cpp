@@ -55,7 +55,7 @@ protected:
   // The document's blocks and tables once saved.
   std::vector<pugi::xml_node> written() {
     EXPECT_EQ(report.SaveDoc(), 0);
-    package_ = std::make_unique<Package>(docPath());
+    package_ = std::make_unique<Package>(docFile());
     return All(package_->xml("word/document.xml").child("w:body"), "w:tbl");
   }
   std::vector<std::string> blocks() { return report_test::BodyBlocks(package_->xml("word/document.xml").child("w:body")); }

@@ -72,9 +72,13 @@ protected:
     win.btnSelTblView[button - 1].Tag = "1";
   }
   void run() { GenerateTORVALEERWordReport(win, command); }
-  std::string document(const char* suffix) const { return folder.file("Mast 1" + std::string(suffix)); }
+  // The project's document as the file system names it, and as the program does.
+  std::filesystem::path documentFile(const char* suffix) const {
+    return folder.path() / ("Mast 1" + std::string(suffix));
+  }
+  std::string document(const char* suffix) const { return platform::FromPath(documentFile(suffix)); }
   std::vector<std::string> blocks(const char* suffix) const {
-    const Package package(document(suffix));
+    const Package package(documentFile(suffix));
     return report_test::BodyBlocks(package.xml("word/document.xml").child("w:body"));
   }
 
@@ -99,7 +103,7 @@ TEST_F(WordReportCommandTest, TheLoadsDocumentWrittenAnewAtEachCommand) {
   prompter.answerQuestion(PromptAnswer::No);
   run();
   EXPECT_EQ(prompter.texts().size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(document("_loads.docx")));
+  EXPECT_FALSE(std::filesystem::exists(documentFile("_loads.docx")));
   EXPECT_TRUE(opened.empty());
 
   prompter.answerQuestion(PromptAnswer::Yes);
@@ -204,7 +208,7 @@ TEST_F(WordReportCommandTest, NoLayoutFileNoDocument) {
   win.tvLoadsRep.Item("LOADING CONDITIONS").Child()->Child()->Checked = true;
   run();
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Report can't be generated due to missing configuration file."});
-  EXPECT_FALSE(std::filesystem::exists(document("_loads.docx")));
+  EXPECT_FALSE(std::filesystem::exists(documentFile("_loads.docx")));
   EXPECT_TRUE(opened.empty());
 }
 
@@ -253,7 +257,7 @@ TEST_F(WordReportCommandTest, MaximaTorsionResistorsAndGroups) {
   // The project information, load case 1's table under its loading group, the maxima's table and
   // the resistor's.
   EXPECT_EQ(std::count(text.begin(), text.end(), "<table>"), 4);
-  const Package package(document("_analysis.docx"));
+  const Package package(documentFile("_analysis.docx"));
   const std::vector<pugi::xml_node> tables = All(package.xml("word/document.xml").child("w:body"), "w:tbl");
   ASSERT_EQ(tables.size(), 4u);
   EXPECT_EQ(report_test::CellTexts(tables[1]).back().back(), "1.00");
@@ -273,7 +277,7 @@ bool isConditionHeading(const std::string& block) {
 // last save holds.
 class SaveWatch : public ScriptedWaitDialog {
 public:
-  explicit SaveWatch(std::string path) : path_(std::move(path)) {}
+  explicit SaveWatch(std::filesystem::path path) : path_(std::move(path)) {}
   std::map<std::string, long> saved;
 
 protected:
@@ -291,7 +295,7 @@ protected:
   }
 
 private:
-  std::string path_;
+  std::filesystem::path path_;
 };
 
 }  // namespace
@@ -306,7 +310,7 @@ TEST_F(WordReportCommandTest, ALongReportIsSavedAfterTheEleventhAndTheTwentySeco
   win.bvLCRepTbls.resize(count + 1);
   win.tvLoadsRep.Item("LOADING CONDITIONS").Child()->Child()->Checked = true;
   view(2);
-  SaveWatch watch(document("_loads.docx"));
+  SaveWatch watch(documentFile("_loads.docx"));
   WordReportCommand watched{{report, platform::FromPath(folder.path())}, watch, [this](const std::string& p) { opened.push_back(p); }};
   GenerateTORVALEERWordReport(win, watched);
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report was written to " + document("_loads.docx") + "."});

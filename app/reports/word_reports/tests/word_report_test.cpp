@@ -45,7 +45,7 @@ TEST_F(ReportTest, NothingIsDoneBeforeADocumentExists) {
   report.HighlightRowsLastTable({1}, 255, 1);
   EXPECT_EQ(report.CleanMemory(), 0);
   EXPECT_TRUE(prompter.prompts().empty());
-  EXPECT_FALSE(std::filesystem::exists(docPath()));
+  EXPECT_FALSE(std::filesystem::exists(docFile()));
 }
 
 TEST_F(ReportTest, ADocumentThatCannotBeWrittenIsNotStarted) {
@@ -55,7 +55,7 @@ TEST_F(ReportTest, ADocumentThatCannotBeWrittenIsNotStarted) {
   };
   std::filesystem::create_directories(folder.path() / "open.doc" / "inside");  // a file no save can replace
   const Case cases[] = {{docPath("open.doc"), "Permission denied - File is already open in Word."},
-                        {folder.file("missing/report.doc"), "Path not found"}};
+                        {docPath("missing/report.doc"), "Path not found"}};
   for (const Case& c : cases) {
     EXPECT_EQ(report.CreateWordDoc(c.path), -1);
     EXPECT_EQ(prompter.texts().back(), c.message);
@@ -286,14 +286,14 @@ TEST_F(ReportTest, CleanMemoryDropsWhatWasNotSaved) {
 }
 
 TEST_F(ReportTest, ASaveThatFailsKeepsTheLastSavedContent) {
-  const std::string sub = folder.file("sub");
+  const std::filesystem::path sub = folder.path() / "sub";
   std::filesystem::create_directory(sub);
-  const std::string path = sub + "/report.doc";
+  const std::string path = docPath("sub/report.doc");
   ASSERT_EQ(report.CreateWordDoc(path), 0);
   ASSERT_EQ(report.AddParagraph("saved"), 0);
   ASSERT_EQ(report.SaveDoc(), 0);
   ASSERT_EQ(report.AddParagraph("lost"), 0);
-  std::filesystem::rename(sub, folder.file("moved"));
+  std::filesystem::rename(sub, folder.path() / "moved");
   EXPECT_THROW(report.SaveDoc(), VB::Error);  // SaveDoc leaves its failure to the caller
   EXPECT_TRUE(prompter.prompts().empty());
   EXPECT_EQ(report.SaveCleanDoc(path), -1);
@@ -320,7 +320,7 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
             0) << (prompter.texts().empty() ? "" : prompter.texts()[0]);
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
-  EXPECT_TRUE(report_test::ConvertsToPdf(docPath("report.docx"), folder.path()));
+  EXPECT_TRUE(report_test::ConvertsToPdf(docFile("report.docx"), folder.path()));
 }
 
 // A long report is saved part way and again at its end: the part-way save stores its parts, which

@@ -14,7 +14,7 @@ protected:
   // The document's tables once saved.
   std::vector<pugi::xml_node> tables() {
     EXPECT_EQ(report.SaveDoc(), 0);
-    package_ = std::make_unique<Package>(docPath());
+    package_ = std::make_unique<Package>(docFile());
     return All(package_->xml("word/document.xml").child("w:body"), "w:tbl");
   }
   int16_t add(const modWordAutomation::TextRows& header, const modWordAutomation::TextRows& data = {{"1", "2", "3", "4"}},

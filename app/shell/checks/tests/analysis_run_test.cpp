@@ -106,7 +106,7 @@ TEST(AnalysisPrograms, AMissingOneIsNamedBeforeAnyWork) {
     const TrackFlags before = f.win.Flags;
     EXPECT_FALSE(General::RunAnalysis(f.win, f.run, false));
     EXPECT_EQ(f.Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
-                                                  (f.programs / (std::string(c.missing) + ".EXE")).string()});
+                                                  platform::FromPath(f.programs / (std::string(c.missing) + ".EXE"))});
     EXPECT_EQ(f.runHost.saves, 0);
     EXPECT_TRUE(f.runHost.written.empty());
     EXPECT_EQ(f.win.Flags, before);
@@ -232,8 +232,11 @@ TEST_F(Analysis, AFailedDesignTemperatureWriteKeepsTheInput) {
           EXPECT_EQ(ReadBytes(File(".USG")), earlier);
           EXPECT_FALSE(std::filesystem::exists(File(".OUT")));
           ASSERT_EQ(prompter.prompts().size(), toldBefore + 1);
-          EXPECT_EQ(Texts().back().rfind("Process Failed.\r\nThe analysis input file " + File(".USG") +
-                                             " was not saved: " + f.cause, 0), 0u) << Texts().back();
+          EXPECT_EQ(
+              Texts().back().rfind(
+                  "Process Failed.\r\nThe analysis input file " + FileText(".USG") + " was not saved: " + f.cause, 0),
+              0u)
+              << Texts().back();
         } else {
           // 20 degrees less the shift of 5.
           EXPECT_EQ(ReadBytes(File(".USG")), "GUY LOADING\r\n1 2 3 15 5 6 7 8 9 10 11 12\r\n\r\n");

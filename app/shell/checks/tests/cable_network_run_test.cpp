@@ -103,7 +103,7 @@ TEST_F(CableRun, InvalidDataShowTheCheckErrorsAndWriteNothing) {
   win.bvGenTbls.SetSheet(values);
   win.bvGenTbls.SetEntryRC(3, 1, "500");
   EXPECT_FALSE(General::RunQuarventAnalysis(win, run, true, false));
-  EXPECT_EQ(strip.loaded, CheckLogFiles(context.EditionDir).Binary);
+  EXPECT_EQ(strip.loaded, platform::FromPath(CheckLogFiles(context.EditionDir).Binary));
   EXPECT_FALSE(fs::exists(File(".BCA")));
   EXPECT_FALSE(fs::exists(user / "STANDIN.SEEN"));
   EXPECT_FALSE(win.Flags.HadAnalysisRun);
@@ -148,7 +148,7 @@ TEST_F(CableRun, AMissingSolverIsNamedBeforeAnyWork) {
   const TrackFlags before = win.Flags;
   EXPECT_FALSE(General::RunQuarventAnalysis(win, run, true, false));
   EXPECT_EQ(Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
-                                              (programs / "Tensavilo.EXE").string()});
+                                              platform::FromPath(programs / "Tensavilo.EXE")});
   EXPECT_EQ(runHost.saves, 0);
   EXPECT_FALSE(fs::exists(File(".BCA")));
   EXPECT_EQ(win.Flags, before);

@@ -179,7 +179,7 @@ TEST_F(InspectionDrawing, ThePictureReportGetsTheProjectAfterItsSave) {
   fs::remove(scratch.path() / "STANDIN.SEEN");
   WriteBytes(Project(".BRV"), "PROJECT");
   General::RunFotrel(win, run);
-  EXPECT_EQ(Seen(), std::vector<std::string>{win.PrjWorkspace + ";My Tower;My Tower.BRV;North site"});
+  EXPECT_EQ(Seen(), std::vector<std::string>{workspace.path().string() + ";My Tower;My Tower.BRV;North site"});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ struct GuyLoadsInFile : RunFixture {
   RunContext writing{writer, context, strip, run.Folders, prompter, wait};
 
   GuyLoadsInFile() {
-    writer.env = {refs.text(), refs.text(), &wait, &steps};
+    const std::string folder = platform::FromPath(refs.dir().path()) + "/";
+    writer.env = {folder, folder, &wait, &steps};
     const refdb::GuyEntry ehs{"EHS", 0.5f, 26.9f, 0.517f, 0.15f, 29000, 24000, 6.6e-6f};
     refs.write(refdb::guyFileName('I'), refdb::encodeGuyDatabase(std::span(&ehs, 1)));
     const hed::Entry tables[] = {

@@ -121,7 +121,7 @@ TEST_F(Runs, InvalidDataShowTheCheckErrorsAndRunNothing) {
   EXPECT_FALSE(General::RunLoadsCalculation(win, run, true));
   EXPECT_TRUE(runHost.written.empty());
   EXPECT_FALSE(fs::exists(user / "STANDIN.SEEN"));
-  EXPECT_EQ(strip.loaded, CheckLogFiles(context.EditionDir).Binary.string());
+  EXPECT_EQ(strip.loaded, platform::FromPath(CheckLogFiles(context.EditionDir).Binary));
   EXPECT_TRUE(win.Flags.HadDataCheck);
   EXPECT_FALSE(win.Flags.DataIsOk);
   EXPECT_FALSE(win.Flags.HadLoadCalc);
@@ -186,7 +186,7 @@ TEST_F(Runs, AMissingProgramIsNamedBeforeAnyWork) {
   const TrackFlags before = win.Flags;
   EXPECT_FALSE(General::RunLoadsCalculation(win, run, true));
   ASSERT_EQ(Texts(), std::vector<std::string>{"Process Failed.\r\nProgram not found: " +
-                                              (programs / "pelmous.EXE").string()});
+                                              platform::FromPath(programs / "pelmous.EXE")});
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
   EXPECT_EQ(runHost.saves, 0);
   EXPECT_TRUE(runHost.written.empty());

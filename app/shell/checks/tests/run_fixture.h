@@ -41,7 +41,7 @@ struct Host : RunHost {
   }
   std::int32_t CreatePLMF(frmPelmora&, const std::string& path, const PlmWriteOptions& o) override {
     written.push_back(o.ShowProgress);
-    WriteBytes(path, "PLM");
+    WriteBytes(platform::ToPath(path), "PLM");
     return writerResult;
   }
   void ShowNewResults(frmPelmora&, std::int16_t index) override { views.push_back(index); }
@@ -91,7 +91,10 @@ struct RunFixture : DataCheckFixture {
   void Install(const std::string& name) { fs::copy_file(STAND_IN_PROGRAM, programs / (name + ".EXE")); }
   void Script(const std::string& text) { WriteBytes(user / "STANDIN.TXT", text); }
   std::string Config() const { return ReadBytes(user / "CONFIG.GUY"); }
-  std::string File(const char* ext) const { return (workspace.path() / (std::string("Tower") + ext)).string(); }
+  // The project's file of the extension as the file system names it, and as the program does.
+  fs::path FilePath(const char* ext) const { return workspace.path() / (std::string("Tower") + ext); }
+  std::string File(const char* ext) const { return FilePath(ext).string(); }
+  std::string FileText(const char* ext) const { return platform::FromPath(FilePath(ext)); }
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
     for (const auto& p : prompter.prompts()) t.push_back(p.text);

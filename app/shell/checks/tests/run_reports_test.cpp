@@ -20,11 +20,11 @@ TEST(RunReports, ReRunByExtension) {
 // An editor that writes what it was given beside itself.
 struct Reports : RunFixture {
   fs::path seen = root.path() / "editor.seen";
-  std::string editor = (root.path() / "editor").string();
+  std::string editor = platform::FromPath(root.path() / "editor");
   RunReportContext report{run, editor, {}, {}};
   Reports() {
-    WriteBytes(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + platform::FromPath(seen) + "'\n");
-    fs::permissions(editor, fs::perms::owner_all);
+    WriteBytes(root.path() / "editor", "#!/bin/sh\nprintf '%s|' \"$@\" > '" + seen.string() + "'\n");
+    fs::permissions(root.path() / "editor", fs::perms::owner_all);
     win.prjName = "My Tower";
     win.Flags.HadLoadCalc = win.Flags.LoadCalcIsOk = win.Flags.HadAnalysisRun = true;
   }
@@ -39,7 +39,7 @@ struct Reports : RunFixture {
 TEST_F(Reports, ACurrentReportOpensAtOnceAsOneArgument) {
   WriteBytes(Report(".LOU"), "LOADS");
   General::ShowRunReport(win, report, ".LOU", "No Results Found.Please Run 'Calculate Loads'.");
-  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.LOU|");
+  EXPECT_EQ(Opened(), Report(".LOU") + "|");  // as the file system spells it
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
@@ -55,7 +55,7 @@ TEST_F(Reports, AStaleReportAsksAndNoOpensTheOldOne) {
   win.Flags.HadAnalysisRun = false;
   prompter.answerQuestion(PromptAnswer::No);
   General::ShowRunReport(win, report, ".GOU", "missing");
-  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.GOU|");
+  EXPECT_EQ(Opened(), Report(".GOU") + "|");  // as the file system spells it
   EXPECT_EQ(prompter.unusedAnswers(), 0u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(Reports, APoleReportNeverAsks) {
   WriteBytes(Report(".POU"), "POLE");
   win.Flags = {};
   General::ShowRunReport(win, report, ".POU", "missing");
-  EXPECT_EQ(Opened(), win.PrjWorkspace + "/My Tower.POU|");
+  EXPECT_EQ(Opened(), Report(".POU") + "|");  // as the file system spells it
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(Reports, AStaleLoadsReportWithYesAndBadDataOpensNothing) {
 
 TEST_F(Reports, AMissingEditorFallsBackToTheDesktopsEditor) {
   WriteBytes(Report(".LOU"), "LOADS");
-  editor = (root.path() / "no editor").string();
+  editor = platform::FromPath(root.path() / "no editor");
   General::ShowRunReport(win, report, ".LOU", "missing");
   EXPECT_EQ(editor, Print::DefaultTextEditor());
 }
@@ -90,7 +90,7 @@ TEST_F(Reports, TheInspectionEditionOpensThePrintOutOfTheProjectTables) {
   report.PrintOut.Major = 3;
   General::ShowRunReport(win, report, ".LOU", "missing");  // no report needed, none asked for
   const fs::path printed = user / "PrintPrj.txt";
-  EXPECT_EQ(Opened(), platform::FromPath(printed) + "|");
+  EXPECT_EQ(Opened(), printed.string() + "|");
   EXPECT_NE(ReadBytes(printed).find("BREVANTHOLE 3 v3.0.0"), std::string::npos);
   EXPECT_TRUE(prompter.prompts().empty());
 }

@@ -81,7 +81,8 @@ public:
     log.push_back("save " + std::to_string(SaveType) + " " + win.prjName);
     win.bvGenTbls.SetSheet(1);
     guyRowsAtSave.push_back(win.bvGenTbls.SheetName(1) == "GUY GEOMETRY" && win.bvGenTbls.NumberRC(4, 1) != 0);
-    std::ofstream out(win.PrjWorkspace + "/" + MRegistry::PrjFileName(prompter_, win.prjName, win.PrjType));
+    std::ofstream out(
+        platform::ToPath(win.PrjWorkspace + "/" + MRegistry::PrjFileName(prompter_, win.prjName, win.PrjType)));
     out << win.prjStandard << ' ' << win.prjUnits << ' ' << win.PrjTowerType << ' ' << win.PrjNOfLC << ' '
         << win.PrjType;
     win.PrjNew = false;

@@ -24,7 +24,7 @@ protected:
   }
   void load() {
     dlg.Form_Load(false);
-    dlg.txtWorkspace.Text = dir.text();
+    dlg.txtWorkspace.Text = folder;
   }
   // The dialog with a name and a tower type, so that only the test under study can fail.
   void ready(int towerType = 2) {
@@ -36,11 +36,19 @@ protected:
   }
 
   std::int16_t edition_;
+  // A file of the folder as the program names it, and one written there first.
+  std::string Named(std::string_view name) const { return platform::FromPath(dir.path() / name); }
+  std::string Written(std::string_view name, std::string_view bytes) const {
+    dir.write(name, bytes);
+    return Named(name);
+  }
+
   ladrix_test::TempDir dir;
+  std::string folder = platform::FromPath(dir.path()) + "/";  // the program's text, ending with its separator
   ScriptedPrompter prompter;
   NoNotesWindow notes;
   bool considerKa = false;
-  dlgOpenNewPrj dlg{dir.text(), edition_, considerKa, prompter, notes};
+  dlgOpenNewPrj dlg{folder, edition_, considerKa, prompter, notes};
 };
 
 TEST_F(ProjectDialogTest, OkNeedsANameAndATowerType) {
@@ -85,7 +93,7 @@ TEST_F(ProjectDialogTest, AnExistingProjectStopsOkOnlyForANewProject) {
 // "_", a 22-character stamp and ".saving.XXXXXX" (37 bytes) after the project file's name: their name
 // must fit 255 bytes, their path 4095. Deep workspaces are fine up to that.
 TEST_F(ProjectDialogTest, OkRefusesNamesWhoseFilesWouldNotFitSayingWhy) {
-  const std::string deep = dir.text() + std::string(150, 'd') + "/" + std::string(150, 'e');
+  const std::string deep = folder + std::string(150, 'd') + "/" + std::string(150, 'e');
   const std::string deepest = "/" + std::string(4100, 'w');
   // "<ws>/Mast.KRX" and "/Mast/" with the 37 bytes of a copy: the workspace may take the rest.
   const std::size_t room = 4095 - (1 + 8) - (4 + 1) - 37;
@@ -108,7 +116,7 @@ TEST_F(ProjectDialogTest, OkRefusesNamesWhoseFilesWouldNotFitSayingWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.size());
     ScriptedPrompter p;
-    dlgOpenNewPrj d{dir.text(), 0, considerKa, p, notes};
+    dlgOpenNewPrj d{folder, 0, considerKa, p, notes};
     d.Form_Load(false);
     d.txtWorkspace.Text = c.workspace;
     d.txtPrjName.Text = c.name;
@@ -212,7 +220,7 @@ TEST_F(ProjectDialogTest, OkRefusesAFileOfAKindNotImported) {
     ready(3);  // a pole: a .DAT file asks nothing about guys
     dlg.OtherImportsAvailable = c.others;
     dlg.chbFromDat.SetValue(true);
-    dlg.txtFileName.Text = dir.write(c.name, "Tower\n");
+    dlg.txtFileName.Text = Written(c.name, "Tower\n");
     const std::size_t before = prompter.prompts().size();
     dlg.OKButton_Click();
     EXPECT_EQ(dlg.Tag, c.accepted ? "1" : "0") << c.name;
@@ -256,11 +264,11 @@ TEST_F(ProjectDialogTest, UnitsChangeConvertsHOnlyAfterActivation) {
 }
 
 TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
-  const std::string guyed = dir.write("guyed.dat", "GUY GEOMETRY\r\nTITLE\r\n  guy geometry  \r\n");
-  const std::string bare = dir.write("bare.DAT", "GUY GEOMETRY\r\nMAST GEOMETRY\r\n");
+  const std::string guyed = Written("guyed.dat", "GUY GEOMETRY\r\nTITLE\r\n  guy geometry  \r\n");
+  const std::string bare = Written("bare.DAT", "GUY GEOMETRY\r\nMAST GEOMETRY\r\n");
   EXPECT_TRUE(FindGuyGeomInDat(guyed));
   EXPECT_FALSE(FindGuyGeomInDat(bare));
-  EXPECT_THROW(FindGuyGeomInDat(dir.file("missing.dat")), VB::Error);
+  EXPECT_THROW(FindGuyGeomInDat(Named("missing.dat")), VB::Error);
 
   ready(1);
   dlg.chbFromDat.SetValue(true);
@@ -286,7 +294,7 @@ TEST_F(ProjectDialogTest, DatImportAsksAboutGuys) {
   EXPECT_EQ(dlg.Tag, "1");
 
   dlg.Tag = "0";
-  dlg.txtFileName.Text = dir.file("missing.dat");
+  dlg.txtFileName.Text = Named("missing.dat");
   dlg.OKButton_Click();
   EXPECT_EQ(prompter.prompts().back().text, "File or Path doesn't exist.");
   EXPECT_EQ(dlg.Tag, "0");
@@ -307,7 +315,7 @@ TEST_F(ProjectDialogTest, OkRefusesWhatIsNoTableFileAtOnce) {
   for (const auto& c : cases) {
     ready(1);
     dlg.chbFromDat.SetValue(true);
-    dlg.txtFileName.Text = dir.file(c.file);
+    dlg.txtFileName.Text = Named(c.file);
     const std::size_t before = prompter.prompts().size();
     const auto started = std::chrono::steady_clock::now();
     dlg.OKButton_Click();
@@ -327,7 +335,7 @@ TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
                         {"unitssystem=si\n", "I"}, {"", "I"},
                         {"x\r\nUnitsSystem=SI\r\nUnitsSystem=US\r\n", "M"}, {"UnitsSystem=US", "I"},
                         {"a=UnitsSystem=SI\nUnitsSystem=US\n", "M"}};
-  for (const Case& c : cases) EXPECT_EQ(FindPrjUnitsERI(dir.write("t.eri", c.text)), c.units) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(FindPrjUnitsERI(Written("t.eri", c.text)), c.units) << c.text;
   {
     // A pipe is never waited on: it is there, holds no units, and the import refuses it.
     platform_test::UnwrittenPipe pipe(dir.path() / "pipe.eri");
@@ -336,7 +344,7 @@ TEST_F(ProjectDialogTest, EriImportAsksAboutUnits) {
     EXPECT_FALSE(pipe.waitedOn());
   }
 
-  const std::string eri = dir.write("plain.ERI", "Tower\n");
+  const std::string eri = Written("plain.ERI", "Tower\n");
   ready(2);
   dlg.OtherImportsAvailable = true;
   dlg.chbFromDat.SetValue(true);

@@ -48,7 +48,7 @@ public:
 private:
   bool write(const std::string& what) {
     log.push_back(what);
-    if (writes) WriteBytes(printOut_, what);
+    if (writes) WriteBytes(platform::ToPath(printOut_), what);
     return writes;
   }
   std::string printOut_;
@@ -62,15 +62,17 @@ fs::path MakeEditor(const TempFolder& folder) {
   return script;
 }
 
+// What the editor was handed, as the file system spells it.
 std::string WaitForArgument(const fs::path& editor) {
-  const fs::path arg = platform::FromPath(editor) + ".arg";
+  fs::path arg = editor;
+  arg += ".arg";
   for (int i = 0; i < 500 && !fs::exists(arg); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ReadBytes(arg);
 }
 
 struct Printing : ::testing::Test {
   Printing() : print(frmMainProjects::PrintPrjFile(userApp.str())), win(prompter, catalogue) {
-    print.editor = MakeEditor(userApp).string();
+    print.editor = platform::FromPath(MakeEditor(userApp));
     // Two load cases; the grids show the workbooks they are attached to, the main pane's load-case
     // grid sheet 2 of load case 2, the split pane's its sheet 3.
     win.bvLCTbls.resize(2);
@@ -111,13 +113,13 @@ TEST_F(Printing, TheThreeRangesOfLoadCaseTwo) {
   const std::string printOut = frmMainProjects::PrintPrjFile(userApp.str());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed);
-    fs::remove(print.editor + ".arg");
+    fs::remove(platform::ToPath(print.editor + ".arg"));
     print.range = c.range;
     win.LastClicked = c.pane;
     frmMainProjects::PrintTablesToEditor(prompter, print, userApp.str(), win);
     EXPECT_EQ(print.log.back(), c.printed);
-    EXPECT_EQ(ReadBytes(printOut), c.printed);
-    EXPECT_EQ(WaitForArgument(print.editor), printOut);
+    EXPECT_EQ(ReadBytes(platform::ToPath(printOut)), c.printed);
+    EXPECT_EQ(WaitForArgument(platform::ToPath(print.editor)), platform::ToPath(printOut).string());
   }
   EXPECT_EQ(print.printedBook, &win.bvLCTbls[1]);
   EXPECT_TRUE(prompter.prompts().empty());
@@ -128,14 +130,14 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   win.tvTables.SetSelectedItem(win.tvTables.Find("geo"));
   frmMainProjects::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
   EXPECT_EQ(print.printedBook, &win.bvGenTbls);
-  EXPECT_EQ(ReadBytes(printOut), "table TOWER GEOMETRY sheet 1 active 1");
-  EXPECT_EQ(WaitForArgument(print.editor), printOut);
+  EXPECT_EQ(ReadBytes(platform::ToPath(printOut)), "table TOWER GEOMETRY sheet 1 active 1");
+  EXPECT_EQ(WaitForArgument(platform::ToPath(print.editor)), platform::ToPath(printOut).string());
 
   // A title outside the catalogue: the old print-out is gone, no editor opens, and the user is told.
   win.bvGenTbls.SetSheetName(1, "NOT A TABLE");
-  fs::remove(print.editor + ".arg");
+  fs::remove(platform::ToPath(print.editor + ".arg"));
   frmMainProjects::PrintCurrentTableToEditor(prompter, print, userApp.str(), win);
-  EXPECT_FALSE(fs::exists(printOut));
+  EXPECT_FALSE(fs::exists(platform::ToPath(printOut)));
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Nothing was printed: the table \"NOT A TABLE\" has no print layout."});
 
   // A print-out not written is not opened; a cancelled dialog prints nothing.
@@ -145,29 +147,29 @@ TEST_F(Printing, CurrentProjectWideTableAndTheFailures) {
   print.range.reset();
   frmMainProjects::PrintTablesToEditor(prompter, print, userApp.str(), win);
   EXPECT_EQ(print.log.size(), calls);
-  EXPECT_FALSE(fs::exists(print.editor + ".arg"));
+  EXPECT_FALSE(fs::exists(platform::ToPath(print.editor + ".arg")));
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
 TEST(OpenInTextEditor, WithoutAnEditorOfItsOwnTheDesktopOpensTheFile) {
   TempFolder folder, bin;
   ScriptedPrompter prompter;
-  const std::string file = (folder.path() / "PrintPrj.txt").string();
+  const std::string file = platform::FromPath(folder.path() / "PrintPrj.txt");
   EXPECT_FALSE(OpenInTextEditor(prompter, "", file));
 
   // The desktop's opener of this test: a stand-in named xdg-open, alone on the search path.
-  WriteBytes(file, "x");
+  WriteBytes(folder.path() / "PrintPrj.txt", "x");
   const fs::path opener = MakeEditor(bin);
   fs::rename(opener, bin.path() / "xdg-open");
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", bin.str().c_str(), 1);
+  setenv("PATH", bin.path().c_str(), 1);
   // No setting, a program that is not here, a command line (one program name, never run by a
   // shell), and a path that is not there: each hands the file alone to the desktop.
   for (const char* editor : {"", "notepad.exe", "sh -c 'touch /tmp/owned'", "/no/such/editor"}) {
     SCOPED_TRACE(editor);
     fs::remove(bin.path() / "xdg-open.arg");
     EXPECT_TRUE(OpenInTextEditor(prompter, editor, file));
-    EXPECT_EQ(WaitForArgument(bin.path() / "xdg-open"), file);
+    EXPECT_EQ(WaitForArgument(bin.path() / "xdg-open"), (folder.path() / "PrintPrj.txt").string());
   }
   // With no opener either, the editor message.
   fs::remove(bin.path() / "xdg-open");

@@ -30,7 +30,7 @@ public:
 
 std::vector<std::string> Names(const std::vector<std::string>& paths) {
   std::vector<std::string> out;
-  for (const auto& p : paths) out.push_back(fs::path(p).filename().string());
+  for (const auto& p : paths) out.push_back(platform::FromPath(platform::ToPath(p).filename()));
   return out;
 }
 
@@ -39,7 +39,7 @@ std::vector<std::string> Unpacked(const fs::path& archive) {
   EXPECT_EQ(ExtractZipArchive(archive, out.path()), "");
   std::vector<std::string> names;
   for (const auto& e : fs::recursive_directory_iterator(out.path()))
-    if (e.is_regular_file()) names.push_back(fs::relative(e.path(), out.path()).string());
+    if (e.is_regular_file()) names.push_back(platform::FromPath(fs::relative(e.path(), out.path())));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -65,8 +65,8 @@ struct Mailing : ::testing::Test {
   void TearDown() override {
     for (const auto& message : mail.shown)
       for (const auto& file : message.Attachments)
-        if (fs::path(file).parent_path().parent_path() == mWorkspace::UserTempFolder())
-          platform::RemoveFolderTree(fs::path(file).parent_path());
+        if (platform::ToPath(file).parent_path().parent_path() == mWorkspace::UserTempFolder())
+          platform::RemoveFolderTree(platform::ToPath(file).parent_path());
   }
   const MailMessage& only() {
     EXPECT_EQ(mail.shown.size(), 1u);
@@ -82,9 +82,9 @@ TEST_F(Mailing, FromTheManagerTheProjectFilesAndTheDatabasesArchive) {
   EXPECT_EQ(m.Subject, "TORVALE project files");
   EXPECT_EQ(m.Body, "Attached are the TORVALE project files.");
   ASSERT_EQ(Names(m.Attachments), (std::vector<std::string>{"My~SLTower.FLG", "My~SLTower.KRX", "DB.zip"}));
-  EXPECT_EQ(m.Attachments[0], (ws.path() / "My~SLTower.FLG").string());
+  EXPECT_EQ(m.Attachments[0], platform::FromPath(ws.path() / "My~SLTower.FLG"));
   // The archive stays for the mail program, in a folder of the user's own, not in the user folder.
-  const fs::path db = m.Attachments[2];
+  const fs::path db = platform::ToPath(m.Attachments[2]);
   EXPECT_EQ(db.parent_path().parent_path(), mWorkspace::UserTempFolder());
   EXPECT_EQ(Unpacked(db), (std::vector<std::string>{"GUYINFOI.DB", "TxLineI.db", "guyinfom.db", "txlinem.DB"}));
   EXPECT_FALSE(fs::exists(userApp.path() / "DB.zip"));
@@ -99,7 +99,7 @@ TEST_F(Mailing, APicturesFolderIsSentAsAnArchiveThatUnpacksIntoIt) {
   SendProjectByEmail(prompter, mail, folders, nullptr, "Project", ws.str(), "My/Tower");
   const MailMessage& m = only();
   ASSERT_EQ(Names(m.Attachments).back(), "My~SLTower_pic.zip");
-  EXPECT_EQ(Unpacked(m.Attachments.back()),
+  EXPECT_EQ(Unpacked(platform::ToPath(m.Attachments.back())),
             (std::vector<std::string>{"My~SLTower_pic/My~SLTower.XML", "My~SLTower_pic/face A.png"}));
   EXPECT_EQ(m.Body,
             "Attached are the TORVALE project files.\r\nThe attached My~SLTower_pic.zip  includes project pictures and "
@@ -147,7 +147,7 @@ TEST_F(Mailing, WithAProjectWindowTheUserDatabaseEntriesOfLiveRows) {
   SendProjectByEmail(prompter, mail, folders, &win, "Project", ws.str(), "Other");
   EXPECT_EQ(Names(only().Attachments),
             (std::vector<std::string>{"Other.KRX", "HP4-59.txt", "T-Frame.txt", "DB.zip"}));
-  EXPECT_EQ(only().Attachments[1], (antennas.path() / "Dishes" / "HP4-59.txt").string());
+  EXPECT_EQ(only().Attachments[1], platform::FromPath(antennas.path() / "Dishes" / "HP4-59.txt"));
   EXPECT_TRUE(prompter.prompts().empty());
 }
 
@@ -159,13 +159,13 @@ TEST_F(Mailing, AProjectWindowIsSentFromItsOwnFolder) {
   TempFolder current;
   WriteBytes(current.path() / "My~SLTower.KRX", "another project of the name");
   CommonFunctions::SendPrjWindowByEmail(prompter, mail, folders, win, "Help", current.str());
-  EXPECT_EQ(only().Attachments.at(1), (ws.path() / "My~SLTower.KRX").string());
+  EXPECT_EQ(only().Attachments.at(1), platform::FromPath(ws.path() / "My~SLTower.KRX"));
   EXPECT_EQ(only().To, CommonFunctions::SupportAddresses{}.To);
   // A window without a folder of its own: the current workspace.
   win.PrjWorkspace.clear();
   CommonFunctions::SendPrjWindowByEmail(prompter, mail, folders, win, "Project", current.str());
   ASSERT_EQ(mail.shown.size(), 2u);
-  EXPECT_EQ(mail.shown[1].Attachments.at(0), (current.path() / "My~SLTower.KRX").string());
+  EXPECT_EQ(mail.shown[1].Attachments.at(0), platform::FromPath(current.path() / "My~SLTower.KRX"));
 }
 
 TEST_F(Mailing, AFailedArchiveShowsTheLibrarysMessageAndIsNotAttached) {

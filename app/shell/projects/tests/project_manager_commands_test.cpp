@@ -21,12 +21,13 @@ protected:
     WriteProject(refs, cur + "/Mast.KRX");
     WriteProject(refs, other + "/Tower.KRX");
     WriteProject(refs, other + "/Check.KRX", {.projType = 1});
-    std::ofstream(other + "/Tower.FLG") << "flags";
+    std::ofstream(platform::ToPath(other + "/Tower.FLG")) << "flags";
     Make();
     TreeNode& group = dlg->tvWorkSpaces.Add("", "Work", "imMainGroup");
     group.Tag = "$GROUP$";
     for (const std::string& folder : {cur, other}) {
-      TreeNode& node = dlg->tvWorkSpaces.Add(&group, tvwChild, "", fs::path(folder).filename().string(), "imCloseWrkSpc");
+      TreeNode& node = dlg->tvWorkSpaces.Add(&group, tvwChild, "",
+                                             platform::FromPath(platform::ToPath(folder).filename()), "imCloseWrkSpc");
       node.Tag = folder;
     }
     dlg->Load();  // no tree file yet: the tree above stays as it was built
@@ -116,7 +117,7 @@ TEST_F(ManagerCommands, DeleteIsRefusedWhileAWindowOfThatNameIsOpen) {
   EXPECT_EQ(prompter.texts().back(),
             "Cannot delete this project. The project is in use by the program.\r\nYou must close the project before "
             "proceeding.");
-  EXPECT_TRUE(fs::exists(other + "/Tower.KRX"));
+  EXPECT_TRUE(fs::exists(platform::ToPath(other + "/Tower.KRX")));
 }
 
 TEST_F(ManagerCommands, DeleteRemovesTheProjectFileAfterTheQuestion) {
@@ -125,8 +126,8 @@ TEST_F(ManagerCommands, DeleteRemovesTheProjectFileAfterTheQuestion) {
   prompter.answerQuestion(PromptAnswer::Yes);
   dlg->DeletePrj();
   EXPECT_EQ(prompter.texts().back(), "Are you sure you want to delete 'Tower' project from '" + other + "' workspace?");
-  EXPECT_FALSE(fs::exists(other + "/Tower.KRX"));
-  EXPECT_TRUE(fs::exists(other + "/Tower.FLG"));  // companions stay
+  EXPECT_FALSE(fs::exists(platform::ToPath(other + "/Tower.KRX")));
+  EXPECT_TRUE(fs::exists(platform::ToPath(other + "/Tower.FLG")));  // companions stay
   EXPECT_EQ(dlg->lstProjects.Items.size(), 1u);   // listed again
 }
 
@@ -153,7 +154,7 @@ TEST_F(ManagerCommands, RenameCases) {
     const std::string ws = f.Folder("ws");
     WriteProject(f.refs, ws + "/Tower.KRX");
     WriteProject(f.refs, ws + "/Check.KRX");
-    std::ofstream(ws + "/Tower.FLG") << "flags";
+    std::ofstream(platform::ToPath(ws + "/Tower.FLG")) << "flags";
     dlgProjectManager& d = f.Make();
     d.Load();
     d.chkDisplTorvaleer = true;
@@ -163,8 +164,10 @@ TEST_F(ManagerCommands, RenameCases) {
     ASSERT_TRUE(d.BeforeItemLabelEdit()) << c.what;
     if (c.answer) f.prompter.answerQuestion(*c.answer);
     EXPECT_EQ(d.AfterItemLabelEdit(c.text), c.renamed || c.text == "Tower") << c.what;
-    EXPECT_EQ(fs::exists(ws + "/Tower.KRX"), !c.renamed) << c.what;
-    EXPECT_EQ(fs::exists(ws + "/Tower9.KRX") && fs::exists(ws + "/Tower9.FLG"), c.renamed) << c.what;
+    EXPECT_EQ(fs::exists(platform::ToPath(ws + "/Tower.KRX")), !c.renamed) << c.what;
+    EXPECT_EQ(fs::exists(platform::ToPath(ws + "/Tower9.KRX")) && fs::exists(platform::ToPath(ws + "/Tower9.FLG")),
+              c.renamed)
+        << c.what;
     EXPECT_EQ(d.SelectedItem()->Text, c.renamed ? "Tower9" : "Tower") << c.what;
     if (c.text == longName) EXPECT_TRUE(f.prompter.texts().back().starts_with("File Name Is Too Long.")) << c.what;
     else if (!c.lastMessage.empty()) EXPECT_EQ(f.prompter.texts().back(), c.lastMessage) << c.what;

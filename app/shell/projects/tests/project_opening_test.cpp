@@ -87,7 +87,7 @@ TEST(OpenExistPrj, AFileThatIsNotReadOpensNoWindow) {
   Opening o;
   o.catalogue.SetUpAtOpening();
   // Missing: our own message, no window made.
-  const std::string missing = (o.ws.path() / "Gone.KRX").string();
+  const std::string missing = platform::FromPath(o.ws.path() / "Gone.KRX");
   EXPECT_EQ(frmMainProjects::OpenExistPrj(o.main, false, missing), nullptr);
   EXPECT_EQ(o.prompter.texts(), std::vector<std::string>{"The project file cannot be read.\r\n" + missing});
   EXPECT_EQ(o.host.log, (std::vector<std::string>{"busy", "idle"}));

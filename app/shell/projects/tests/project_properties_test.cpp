@@ -4,6 +4,7 @@
 
 #include "county_record_bytes.h"
 #include "fixed_catalogue.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "no_notes_window.h"
 #include "scripted_prompter.h"
@@ -68,7 +69,8 @@ protected:
     dir.write("Country.lst", "United States\nCanada\n");
   }
   std::unique_ptr<dlgOpenNewPrj> dialog(std::int16_t editionMode = 0) {
-    auto dlg = std::make_unique<dlgOpenNewPrj>(dir.text(), editionMode, considerKa, prompter, notes);
+    auto dlg =
+        std::make_unique<dlgOpenNewPrj>(platform::FromPath(dir.path()) + "/", editionMode, considerKa, prompter, notes);
     dlg->Form_Load(false);
     return dlg;
   }
@@ -222,7 +224,7 @@ TEST_F(ProjectPropertiesTest, OkWaitsForAWorkspaceAndForNumbersInStrictBoxes) {
   dlg->OKButton_Click();
   EXPECT_EQ(dlg->Tag, "0");
   EXPECT_TRUE(prompter.prompts().back().text.starts_with("No workspace has been selected."));
-  dlg->txtWorkspace.Text = dir.text();
+  dlg->txtWorkspace.Text = platform::FromPath(dir.path()) + "/";
   dlg->Site.txtTopoL.Text = "";
   dlg->OKButton_Click();
   EXPECT_EQ(dlg->Tag, "0");

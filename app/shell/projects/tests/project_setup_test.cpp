@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "county_record_bytes.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "fixed_catalogue.h"
 #include "no_notes_window.h"
@@ -88,7 +89,12 @@ protected:
     std::filesystem::create_directory(dir.path() / "ws");
   }
   ProjectSetupSettings settings() {
-    return {lastStandard, lastUnits, considerKa, (dir.path() / "ws").string(), dir.text(), edition};
+    return {lastStandard,
+            lastUnits,
+            considerKa,
+            platform::FromPath(dir.path() / "ws"),
+            platform::FromPath(dir.path()) + "/",
+            edition};
   }
   bool run(bool newProject, frmPelmora*& win) {
     auto s = settings();
@@ -155,7 +161,7 @@ TEST(ProjectDialogVisibility, ByStandardAndEdition) {
   NoNotesWindow notes;
   bool ka = false;
   for (const Case& c : cases) {
-    dlgOpenNewPrj dlg(dir.text(), 0, ka, prompter, notes);
+    dlgOpenNewPrj dlg(platform::FromPath(dir.path()) + "/", 0, ka, prompter, notes);
     SetDialogVisibility(dlg, c.standard, 0, true);
     EXPECT_EQ(dlg.opTowerType[2].Visible, c.pole) << c.standard;
     EXPECT_EQ(dlg.TabVisible[2], c.parameters) << c.standard;
@@ -164,7 +170,7 @@ TEST(ProjectDialogVisibility, ByStandardAndEdition) {
     EXPECT_EQ(dlg.cbSuppon.Visible, c.support) << c.standard;
     EXPECT_EQ(dlg.frmISParam.Visible, std::string(c.standard) == "I") << c.standard;
   }
-  dlgOpenNewPrj net(dir.text(), 2, ka, prompter, notes);
+  dlgOpenNewPrj net(platform::FromPath(dir.path()) + "/", 2, ka, prompter, notes);
   net.Orientation.txtFaces.Text = "5";
   SetDialogVisibility(net, "U", 2, true);
   EXPECT_FALSE(net.TabVisible[2]);
@@ -201,7 +207,8 @@ TEST_F(ProjectSetupTest, AnEmptyGuyedProject) {
 
 TEST_F(ProjectSetupTest, ADatImportThatFailsStartsEmpty) {
   lastStandard = "U";
-  const std::string dat = dir.write("tower.dat", "T\n");
+  dir.write("tower.dat", "T\n");
+  const std::string dat = platform::FromPath(dir.path() / "tower.dat");
   host.projectUser = [&](dlgOpenNewPrj& d) {
     d.txtPrjName.Text = "Tower";
     d.opTowerType_Click(2);
@@ -219,7 +226,8 @@ TEST_F(ProjectSetupTest, ADatImportThatFailsStartsEmpty) {
 // fails loads nothing, an older table file included, and makes no project.
 TEST_F(ProjectSetupTest, ARisaImportLoadsItsTableFileOrMakesNoProject) {
   lastStandard = "U";
-  const std::string eri = dir.write("tower.eri", "UnitsSystem=US\n");
+  dir.write("tower.eri", "UnitsSystem=US\n");
+  const std::string eri = platform::FromPath(dir.path() / "tower.eri");
   host.projectUser = [&](dlgOpenNewPrj& d) {
     d.txtPrjName.Text = "Tower";
     d.opTowerType_Click(2);
@@ -227,7 +235,7 @@ TEST_F(ProjectSetupTest, ARisaImportLoadsItsTableFileOrMakesNoProject) {
     d.txtFileName.Text = eri;
     d.OKButton_Click();
   };
-  const std::string table = (dir.path() / "ws" / "TOWER.dat").string();
+  const std::string table = platform::FromPath(dir.path() / "ws" / "TOWER.dat");
   host.risaTable = table;
   frmPelmora* win = nullptr;
   ASSERT_TRUE(run(true, win));
@@ -243,7 +251,8 @@ TEST_F(ProjectSetupTest, ARisaImportLoadsItsTableFileOrMakesNoProject) {
 // The TsTower table file is read as metric; an imperial project is converted and checked after it.
 TEST_F(ProjectSetupTest, ATsTowerImportIsReadAsMetricThenConverted) {
   lastStandard = "G";
-  const std::string tst = dir.write("site.tst", "TSTower-Latticed\r\n");
+  dir.write("site.tst", "TSTower-Latticed\r\n");
+  const std::string tst = platform::FromPath(dir.path() / "site.tst");
   std::string units = "I";
   host.projectUser = [&](dlgOpenNewPrj& d) {
     d.txtPrjName.Text = "Site";
@@ -253,7 +262,7 @@ TEST_F(ProjectSetupTest, ATsTowerImportIsReadAsMetricThenConverted) {
     d.cbUnits.Select(units == "M" ? 1 : 0);
     d.OKButton_Click();
   };
-  const std::string table = (dir.path() / "ws" / "SITE.dat").string();
+  const std::string table = platform::FromPath(dir.path() / "ws" / "SITE.dat");
   host.tsTowerTable = table;
   host.datLoads = true;
   struct Case {
@@ -347,7 +356,12 @@ TEST_F(PropertiesLoadCases, TerrainOneBecomesThreeWhereItHeldOne) {
     d.cbTerrain.Select(2);
     d.OKButton_Click();
   };
-  ProjectSetupSettings s{lastStandard, lastUnits, considerKa, (dir.path() / "ws").string(), dir.text(), 0};
+  ProjectSetupSettings s{lastStandard,
+                         lastUnits,
+                         considerKa,
+                         platform::FromPath(dir.path() / "ws"),
+                         platform::FromPath(dir.path()) + "/",
+                         0};
   frmPelmora* open = &win;
   ASSERT_TRUE(RunPrjSetupDialog(false, open, host, s, prompter, notes));
   EXPECT_EQ(win.PrjTerrain, 2);

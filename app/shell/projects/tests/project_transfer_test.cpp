@@ -57,14 +57,14 @@ TEST(ProjectTransferImport, AProjectFileComesWithItsCompanions) {
   Put(from, {"My_Tower.KRX", "My_Tower.FLG", "My_Tower2.KRX"});
   ScriptedPrompter prompter;
   MetaReader meta;
-  prompter.answerText("  " + (from.path() / "My_Tower.KRX").string() + " ");
+  prompter.answerText("  " + platform::FromPath(from.path() / "My_Tower.KRX") + " ");
   const auto imported = ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn());
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->PrjName, "My_Tower");
   struct stat st {};
   ASSERT_EQ(::stat((from.path() / "My_Tower.KRX").c_str(), &st), 0);
   EXPECT_EQ(imported->Modified, st.st_mtime);
-  EXPECT_EQ(meta.read, std::vector<std::string>{(from.path() / "My_Tower.KRX").string()});
+  EXPECT_EQ(meta.read, std::vector<std::string>{platform::FromPath(from.path() / "My_Tower.KRX")});
   EXPECT_EQ(Files(ws), (std::vector<std::string>{"My_Tower.FLG", "My_Tower.KRX"}));
   const auto& pick = prompter.prompts().at(0);
   EXPECT_EQ(pick.kind, ScriptedPrompter::Kind::OpenFile);
@@ -72,7 +72,7 @@ TEST(ProjectTransferImport, AProjectFileComesWithItsCompanions) {
   EXPECT_EQ(pick.filter, "TORVALEER FILES (*.KRX)|*.KRX|ZIP archives (*.zip)|*.zip");
 
   // Again: the replace question, and No stops with nothing.
-  prompter.answerText((from.path() / "My_Tower.KRX").string());
+  prompter.answerText(platform::FromPath(from.path() / "My_Tower.KRX"));
   prompter.answerQuestion(PromptAnswer::No);
   EXPECT_FALSE(ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn()));
   EXPECT_EQ(prompter.prompts().back().text, kSameName);
@@ -88,7 +88,7 @@ TEST(ProjectTransferImport, CancelledOrUnreadableStopsWithoutAWord) {
   prompter.answerText("   ");
   EXPECT_FALSE(ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn()));
   meta.readable = false;
-  prompter.answerText((from.path() / "Tower.KRX").string());
+  prompter.answerText(platform::FromPath(from.path() / "Tower.KRX"));
   EXPECT_FALSE(ImportPrj(prompter, "TORVALEER", ".KRX", ws.str(), meta.fn()));
   EXPECT_EQ(prompter.prompts().size(), 3u);  // the three pickers only
   EXPECT_TRUE(Files(ws).empty());
@@ -117,7 +117,7 @@ TEST(ProjectTransferImport, AnArchiveIsUnpackedApartThenImported) {
   EXPECT_EQ(ReadBytes(ws.path() / "Tower.KRX"), "project");
   // The metadata came from the unpacked copy, whose folder is gone afterwards.
   ASSERT_EQ(meta.read.size(), 1u);
-  EXPECT_FALSE(fs::exists(fs::path(meta.read[0]).parent_path()));
+  EXPECT_FALSE(fs::exists(platform::ToPath(meta.read[0]).parent_path()));
 }
 
 TEST(ProjectTransferImport, ArchivesThatCannotBeImported) {

@@ -15,7 +15,7 @@ struct Converting : ::testing::Test {
 
   frmPelmora& Open(const std::string& line) {
     WriteBytes(ws.path() / "Mast.KRX", line);
-    frmMainProjects::OpenPrj(main, false, (ws.path() / "Mast.KRX").string(), 0);
+    frmMainProjects::OpenPrj(main, false, platform::FromPath(ws.path() / "Mast.KRX"), 0);
     return *open.OpenPrjForms.back();
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "new_project_dialog.h"
 #include "scripted_prompter.h"
@@ -15,11 +16,11 @@ struct NoNotes : CountyNotesWindow {
 struct WindZoneMapTest : ::testing::Test {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  dlgIndianMap map{dir.text(), prompter};
+  dlgIndianMap map{platform::FromPath(dir.path()) + "/", prompter};
   // The project dialog that takes the picks.
   NoNotes notes;
   bool ka = false;
-  dlgOpenNewPrj dlg{dir.text(), 0, ka, prompter, notes};
+  dlgOpenNewPrj dlg{platform::FromPath(dir.path()) + "/", 0, ka, prompter, notes};
 };
 
 TEST_F(WindZoneMapTest, EachZoneColourShowsItsSpeedAndZone) {
@@ -107,7 +108,7 @@ TEST_F(WindZoneMapTest, ABadCityFileStopsTheListWhereItFailed) {
   for (const Case& c : cases) {
     dir.write(dlgIndianMap::kCityFileName, c.file);
     ScriptedPrompter local;
-    dlgIndianMap m(dir.text(), local);
+    dlgIndianMap m(platform::FromPath(dir.path()) + "/", local);
     m.Form_Activate();
     EXPECT_TRUE(m.lvCitiesVisible) << c.file;
     EXPECT_EQ(m.lvCities.size(), c.rows) << c.file;

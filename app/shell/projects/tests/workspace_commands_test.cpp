@@ -39,8 +39,8 @@ protected:
     WriteProject(refs, cur + "/Mast.KRX");
     WriteProject(refs, other + "/Tower.KRX");
     // The tree file of an earlier run: group "Work" with both workspaces, "cur" the current one.
-    fs::create_directories(Edition());
-    std::ofstream(Edition() + "/WorkSPLst.trv")
+    fs::create_directories(platform::ToPath(Edition()));
+    std::ofstream(platform::ToPath(Edition() + "/WorkSPLst.trv"))
         << "TreeBag 1\nNumNodes:i=3\nParent1:s=0\nKey1:s=n1\nTxt1:s=Work\nTag1:s=$GROUP$\n"
         << "Parent2:s=n1\nKey2:s=n2\nTxt2:s=cur\nTag2:s=" << cur << "\nDefault2:i=1\n"
         << "Parent3:s=n1\nKey3:s=n3\nTxt3:s=other\nTag3:s=" << other << "\n";
@@ -53,7 +53,7 @@ protected:
     h.ActiveProject = [this]() -> frmPelmora* { return stack.empty() ? nullptr : stack.back(); };
     h.UnloadProjectWindow = [this](frmPelmora& win) {
       if (refuseClose.contains(win.prjName)) return false;
-      closed.push_back(win.prjName + " in " + fs::path(CurWorkSpace).filename().string());
+      closed.push_back(win.prjName + " in " + platform::FromPath(platform::ToPath(CurWorkSpace).filename()));
       std::erase(stack, &win);
       MRegistry::RemoveOpenPrjForm(open, win);
       --open.OpenPrjCount;
@@ -80,7 +80,7 @@ TEST_F(MainWindowWorkspaces, FirstShowRestoresTheCurrentWorkspaceAndOpensTheChos
   commands->OpenCurWorkspace();
   EXPECT_EQ(CurWorkSpace, cur);
   EXPECT_EQ(opened, (std::vector<OpenCall>{{false, cur + "/Mast.KRX", 0}}));
-  EXPECT_TRUE(fs::exists(Edition() + "/BackWrkSpc"));
+  EXPECT_TRUE(fs::exists(platform::ToPath(Edition() + "/BackWrkSpc")));
 }
 
 TEST_F(MainWindowWorkspaces, AnOpenProjectIsBroughtForwardAndNotOpenedAgain) {

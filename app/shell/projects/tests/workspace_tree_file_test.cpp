@@ -140,7 +140,8 @@ TEST(WorkspaceTreeFile, DamagedFilesAreReportedAndKeepTheNodesReadBefore) {
   for (const Case& c : cases) {
     ladrix_test::TempDir dir;
     ScriptedPrompter prompter;
-    const std::string path = dir.write("WorkSPLst.trv", c.bytes);
+    dir.write("WorkSPLst.trv", c.bytes);
+    const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
     TableTree tree;
     tree.Add("", "Before");
     LoadTree(prompter, tree, path);
@@ -169,8 +170,9 @@ TEST(WorkspaceTreeFile, ATreeFileThatMayNotBeReadIsToldWhy) {
 TEST(WorkspaceTreeFile, FailedWriteLeavesTheOldFileWhole) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
-  fs::create_directories(path + ".part");  // the new file cannot be made beside it
+  dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
+  fs::create_directories(platform::ToPath(path + ".part"));  // the new file cannot be made beside it
   TableTree tree;
   tree.Add("", "New");
   SaveTree(prompter, tree, path, false, "");
@@ -198,7 +200,8 @@ TEST(WorkspaceTreeFile, EveryFailingFileCallIsToldAndKeepsTheOldFile) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
-  const std::string path = dir.write("WorkSPLst.trv", old);
+  dir.write("WorkSPLst.trv", old);
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   TableTree tree;
   tree.Add("", "New");
   calls::FailCall(0, 0);
@@ -240,7 +243,7 @@ TEST(WorkspaceTreeFile, AFullDiskIsToldAndKeepsTheOldFile) {
   const platform_test::FullFolder full(dir.path() / "small");
   if (!full.mounted()) GTEST_SKIP() << "no small file system can be mounted here (needs the administrator)";
   const std::string old = "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n";
-  const std::string path = (full.path() / "WorkSPLst.trv").string();
+  const std::string path = platform::FromPath(full.path() / "WorkSPLst.trv");
   std::ofstream(platform::ToPath(path), std::ios::binary) << old;
   full.Fill();
   ScriptedPrompter prompter;
@@ -259,7 +262,8 @@ TEST(WorkspaceTreeBackups, TheBackupFolderIsTheUsersAlone) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   const mode_t before = ::umask(022);
-  const std::string path = dir.write("WorkSPLst.trv", "");
+  dir.write("WorkSPLst.trv", "");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   BackUpTreeView(prompter, path);
   ::umask(before);
   struct stat st {};
@@ -270,8 +274,9 @@ TEST(WorkspaceTreeBackups, TheBackupFolderIsTheUsersAlone) {
 TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.write("WorkSPLst.trv", "first");
-  const fs::path backups = BackupFolder(path);
+  dir.write("WorkSPLst.trv", "first");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
+  const fs::path backups = platform::ToPath(BackupFolder(path));
   fs::create_directories(backups);
   struct Stray {
     const char* name;
@@ -296,13 +301,14 @@ TEST(WorkspaceTreeBackups, OnePerMinuteAndOnlyTheOldOnesGo) {
   EXPECT_TRUE(prompter.prompts().empty());
   for (const Stray& s : strays) EXPECT_EQ(fs::exists(backups / s.name), s.kept) << s.name;
   EXPECT_EQ(BackupName(now), "17_12_2026 0905.bag");
-  EXPECT_EQ(Bytes((backups / "17_12_2026 0905.bag").string()), "second");
+  EXPECT_EQ(Bytes(platform::FromPath(backups / "17_12_2026 0905.bag")), "second");
 }
 
 TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.write("WorkSPLst.trv", "");
+  dir.write("WorkSPLst.trv", "");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   TableTree tree;
   tree.Add("", "One");
   SaveTree(prompter, tree, path, true, "");
@@ -310,11 +316,12 @@ TEST(WorkspaceTreeBackups, SaveBacksUpThePreviousFile) {
   tree.Add("", "Two");
   SaveTree(prompter, tree, path, true, "");
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(BackupFolder(path))) names.push_back(platform::FromPath(e.path().filename()));
+  for (const auto& e : fs::directory_iterator(platform::ToPath(BackupFolder(path))))
+    names.push_back(platform::FromPath(e.path().filename()));
   ASSERT_FALSE(names.empty());
   // The newest backup is the file as the first save left it (both saves may fall in one minute).
   bool found = false;
-  for (const auto& n : names) found = found || Bytes((fs::path(BackupFolder(path)) / n).string()) == firstSave;
+  for (const auto& n : names) found = found || Bytes(BackupFolder(path) + n) == firstSave;
   EXPECT_TRUE(found);
   EXPECT_TRUE(prompter.prompts().empty());
 }
@@ -327,17 +334,18 @@ TEST(WorkspaceTreeBackups, AFailedBackupSaysWhyAndTheSaveGoesOn) {
   namespace calls = ladrix::file_calls;
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  const std::string path = dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+  dir.write("WorkSPLst.trv", "TreeBag 1\nNumNodes:i=1\nParent1:s=0\nTxt1:s=Old\n");
+  const std::string path = platform::FromPath(dir.path() / "WorkSPLst.trv");
   const std::tm now = At(2026, 12, 17, 9, 5, 30);
   calls::FailCall(1, ENOSPC);
   BackUpTreeView(prompter, path, now);
   calls::FailCall(0, 0);
-  const fs::path backup = fs::path(BackupFolder(path)) / "17_12_2026 0905.bag";
+  const fs::path backup = platform::ToPath(BackupFolder(path)) / "17_12_2026 0905.bag";
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Error 61 (The backup of the workspace tree " + platform::FromPath(backup) +
                                             " was not saved: the disk is full (No space left on device)) in "
                                             "procedure BackUpTreeView of Module modSaveTreePropBag");
-  EXPECT_TRUE(fs::is_empty(BackupFolder(path)));
+  EXPECT_TRUE(fs::is_empty(platform::ToPath(BackupFolder(path))));
 
   // In a save: the backup's message, and the tree is saved all the same.
   TableTree tree;

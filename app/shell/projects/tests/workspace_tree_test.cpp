@@ -174,7 +174,7 @@ TEST_F(WorkspaceTree, TheCurrentWorkspaceAndItsGroupsCannotBeDeleted) {
   dlg->DeleteTreeNode();
   EXPECT_EQ(prompter.texts().back(), "Are you sure you want to delete 'Other' group of workspaces?");
   EXPECT_EQ(tree().Count(), 3);
-  EXPECT_TRUE(std::filesystem::is_directory(b));
+  EXPECT_TRUE(std::filesystem::is_directory(platform::ToPath(b)));
   EXPECT_EQ(tree().SelectedItem(), &work);
 }
 
@@ -216,7 +216,7 @@ TEST_F(WorkspaceTree, PopUpAndFullPathOfAWorkspace) {
   EXPECT_EQ(shown, a);
   EXPECT_EQ(clipboard.text, a);
 
-  std::filesystem::remove_all(a);
+  std::filesystem::remove_all(platform::ToPath(a));
   dlg->ShowFullPath();
   EXPECT_EQ(prompter.texts().back(), "The following workspace can't be found.\r\n" + a);
   EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);

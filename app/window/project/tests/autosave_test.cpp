@@ -40,8 +40,8 @@ TEST(AutoSaveTest, WritesADatedCopyIntoTheProjectsFolder) {
   f.win.Flags.WasSaved = false;
   const auto written = f.timer.Tick();
   ASSERT_TRUE(written);
-  EXPECT_EQ(*written, (f.workspace / "Mast 1" / "Mast 1_2026_03_02_02_05_09_PM.KRX").string());
-  EXPECT_EQ(ReadText(*written), "Mast 1\nG\n");
+  EXPECT_EQ(*written, platform::FromPath(f.workspace / "Mast 1" / "Mast 1_2026_03_02_02_05_09_PM.KRX"));
+  EXPECT_EQ(ReadText(platform::ToPath(*written)), "Mast 1\nG\n");
   // The copies' folder is the user's alone, whatever the umask.
   EXPECT_EQ(fs::status(f.workspace / "Mast 1").permissions(), fs::perms::owner_all);
   EXPECT_FALSE(f.writer.calls[0].showProgress);
@@ -61,7 +61,7 @@ TEST(AutoSaveTest, KeepsFiveAndDeletesTheOldestByTime) {
     f.now = t;
     const auto written = f.timer.Tick();
     ASSERT_TRUE(written);
-    fs::last_write_time(*written, stamp);
+    fs::last_write_time(platform::ToPath(*written), stamp);
     stamp += std::chrono::hours(1);
   }
   ASSERT_EQ(f.Backups().size(), 5u);

@@ -22,7 +22,7 @@ public:
     openedType = PrjType;
     if (refusesWindow) return;
     auto& win = *windows.emplace_back(std::make_unique<frmPelmora>(prompter_, catalogue_));
-    win.prjName = MRegistry::FileNameToPrjName(fs::path(path).filename().string());
+    win.prjName = MRegistry::FileNameToPrjName(platform::FromPath(platform::ToPath(path).filename()));
     MRegistry::AddOpenPrjForm(open_, win);
   }
   void AdjustExposureType(frmPelmora& win, std::string_view NewStd, std::string_view OldStd) override {
@@ -63,7 +63,7 @@ struct ConversionFixture : SavingFixture {
   }
   OpenPrjWindows open;
   RecordingStandardHost host{prompter, catalogue, open};
-  NewStandardConversion conversion{saving, open, host, (root / "County.txt").string()};
+  NewStandardConversion conversion{saving, open, host, platform::FromPath(root / "County.txt")};
 };
 
 TEST(EnabledStandardOptionsTest, OwnStandardAndPolesOfType3) {
@@ -101,7 +101,7 @@ TEST(OpenPrjUnderNewStdTest, ToHWritesTheLabelledProjectWithTopographyDefaults) 
   ASSERT_NE(opened, nullptr);
   EXPECT_FALSE(f.host.enabled[1]);  // its own G
   EXPECT_EQ(opened->prjName, "TIA-222-H_Mast 1");
-  EXPECT_EQ(f.host.openedPath, (f.workspace / "TIA-222-H_Mast 1.KRX").string());
+  EXPECT_EQ(f.host.openedPath, platform::FromPath(f.workspace / "TIA-222-H_Mast 1.KRX"));
   EXPECT_EQ(ReadText(f.workspace / "TIA-222-H_Mast 1.KRX"), "Mast 1\nH\n");
   EXPECT_EQ(f.host.adjusted, (std::vector<std::string>{"TIA-222-H_Mast 1", "H", "G"}));
   EXPECT_EQ(f.host.activated.back(), opened);

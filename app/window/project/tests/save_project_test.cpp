@@ -11,7 +11,7 @@ TEST(SavePrjTest, SaveWritesTheEscapedNameAndClearsPrjNew) {
   f.win.Flags.WasSaved = false;
   ASSERT_TRUE(SavePrj(f.win, f.saving, 1));
   ASSERT_EQ(f.writer.calls.size(), 1u);
-  EXPECT_EQ(f.writer.calls[0].path, (f.workspace / "A~SLB~CLC.KRX").string());
+  EXPECT_EQ(f.writer.calls[0].path, platform::FromPath(f.workspace / "A~SLB~CLC.KRX"));
   EXPECT_TRUE(f.writer.calls[0].showProgress);
   EXPECT_TRUE(fs::exists(f.workspace / "A~SLB~CLC.KRX"));
   EXPECT_FALSE(f.win.PrjNew);

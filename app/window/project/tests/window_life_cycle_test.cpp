@@ -124,7 +124,7 @@ TEST(UnloadPrjTest, EmptiesTheTemporaryHelpFolder) {
   f.win.Flags.NotImporWasSaved = true;
   fs::create_directories(f.root / "edition/Help/TempFiles");
   std::ofstream(f.root / "edition/Help/TempFiles/page.htm") << "x";
-  f.closing.EditionDir = (f.root / "edition").string();
+  f.closing.EditionDir = platform::FromPath(f.root / "edition");
   EXPECT_TRUE(UnloadPrj(f.win, f.closing));
   EXPECT_TRUE(fs::is_empty(f.root / "edition/Help/TempFiles"));
 }

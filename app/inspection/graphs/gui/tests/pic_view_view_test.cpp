@@ -4,6 +4,7 @@
 #include "pic_view_view.h"
 
 #include "attachment_fixture.h"
+#include "file_test.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -26,9 +27,9 @@ protected:
   void SetUp() override {
     AttachmentFolder::SetUp();
     fs::create_directories(root / "ws");
-    MakePicture(source("mast.png"), 200, 100, FIF_PNG, 0x2040A0);
+    MakePicture(sourceFile("mast.png"), 200, 100, FIF_PNG, 0x2040A0);
     window.Form_Load();
-    window.pbWorkSpacePath = (root / "ws").string();
+    window.pbWorkSpacePath = platform::FromPath(root / "ws");
     window.pbProjectName = "Site";
     window.pbIsCategoryShow = true;
   }
@@ -53,7 +54,7 @@ protected:
 TEST_F(AttachmentsView, APictureAddedDescribedAndTickedComesBackWithOk) {
   showWith("");
   EXPECT_EQ(view->windowTitle(), "Project Attachments");
-  desktop.pick = source("mast.png");
+  desktop.pick = platform::FromPath(root / "source" / "mast.png");  // picked in the program's text
   QTest::mouseClick(button("cmdPicLoad"), Qt::LeftButton);
   QListWidget* thumbs = list("lvPic");
   ASSERT_EQ(thumbs->count(), 1);
@@ -72,7 +73,8 @@ TEST_F(AttachmentsView, APictureAddedDescribedAndTickedComesBackWithOk) {
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(window.pbAllPicsStr, "mast.jpg");
   const std::string comment = FactsOf(root / "ws" / "Site_pic" / "mast.jpg").comment;
-  EXPECT_EQ(comment, source("mast.png") + ";Top, guys;0\\0\\0\\-1\\" + DescriptionValues(11));
+  EXPECT_EQ(comment,
+            platform::FromPath(root / "source" / "mast.png") + ";Top, guys;0\\0\\0\\-1\\" + DescriptionValues(11));
 }
 
 TEST_F(AttachmentsView, EscapeHandsBackTheOldListAndDeleteRemovesAFile) {

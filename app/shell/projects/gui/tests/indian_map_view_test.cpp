@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 
@@ -16,7 +17,7 @@ namespace {
 struct IndianMapView : ::testing::Test {
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
-  dlgIndianMap map{dir.text(), prompter};
+  dlgIndianMap map{platform::FromPath(dir.path()) + "/", prompter};
 };
 
 QPoint firstPixelOf(const QImage& image, QRgb colour) {

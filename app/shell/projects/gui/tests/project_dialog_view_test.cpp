@@ -21,6 +21,7 @@
 #include "help_browser_view.h"
 #include "help_fixture.h"
 #include "indian_map_view.h"
+#include "file_test.h"
 #include "ladrix_test/temp_dir.h"
 #include "scripted_prompter.h"
 #include "tower_plan_picture.h"
@@ -37,7 +38,7 @@ struct ProjectDialogView : ::testing::Test {
     dir.write("County.txt", CountyRecordBytes("AK", "ALEUTIANS EAST", {90, 100, 30, 40, 0.5f, 1, 60, -1, -1}, "1"));
     dir.write("Country.lst", "Canada\nUnited States\n");
     dlg.Form_Load(false);
-    dlg.txtWorkspace.Text = dir.text();
+    dlg.txtWorkspace.Text = platform::FromPath(dir.path()) + "/";
   }
   // The window on screen, as the set-up flow shows it.
   dlgOpenNewPrjView& show() {
@@ -58,14 +59,14 @@ struct ProjectDialogView : ::testing::Test {
     auto* box = widget<QLineEdit>(state);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    TypeLetters(box, text);
   }
 
   ladrix_test::TempDir dir;
   ScriptedPrompter prompter;
   NoNotesWindow notes;
   bool considerKa = false;
-  dlgOpenNewPrj dlg{dir.text(), 0, considerKa, prompter, notes};
+  dlgOpenNewPrj dlg{platform::FromPath(dir.path()) + "/", 0, considerKa, prompter, notes};
   std::unique_ptr<dlgOpenNewPrjView> view;
 };
 
@@ -79,7 +80,7 @@ TEST_F(ProjectDialogView, TabFromTheNameGoesToTheTitle) {
   EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(&dlg.txtPrjTitle));
   QTest::keyClicks(QApplication::focusWidget(), "Hill top");
   EXPECT_EQ(dlg.txtPrjTitle.Text, "Hill top");
-  EXPECT_EQ(dlg.txtWorkspace.Text, dir.text());
+  EXPECT_EQ(dlg.txtWorkspace.Text, platform::FromPath(dir.path()) + "/");
   // Back again with Shift+Tab, past the workspace.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), name);
@@ -347,9 +348,9 @@ TEST_F(ProjectDialogView, OkCancelEscAndTheCloseBoxEndTheDialog) {
   for (const Case& c : cases) {
     ScriptedPrompter local;
     bool ka = false;
-    dlgOpenNewPrj d(dir.text(), 0, ka, local, notes);
+    dlgOpenNewPrj d(platform::FromPath(dir.path()) + "/", 0, ka, local, notes);
     d.Form_Load(false);
-    d.txtWorkspace.Text = dir.text();
+    d.txtWorkspace.Text = platform::FromPath(dir.path()) + "/";
     d.txtPrjTitle.Text = "Old title";
     const std::string how = c.how;
     QTimer::singleShot(0, [&] {

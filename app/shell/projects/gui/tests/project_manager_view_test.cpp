@@ -72,8 +72,8 @@ protected:
     WriteProject(refs, sites + "/North.KRX", {.title = "North mast", .location = "Hill 4"});
     WriteProject(refs, sites + "/South.KRX", {.standard = 7, .towerType = 2, .version = 612, .title = "South tower"});
     WriteProject(refs, sites + "/Yard.KRX", {.standard = 0, .towerType = 3, .projType = 1, .title = "Old pole"});
-    fs::create_directories(Edition());
-    std::ofstream(Edition() + "/WorkSPLst.trv")
+    fs::create_directories(platform::ToPath(Edition()));
+    std::ofstream(platform::ToPath(Edition() + "/WorkSPLst.trv"))
         << "TreeBag 1\nNumNodes:i=3\nParent1:s=0\nKey1:s=n1\nTxt1:s=Work\nTag1:s=$GROUP$\nIcon1:s=imMainGroup\n"
         << "Expand1:b=1\nParent2:s=n1\nKey2:s=n2\nTxt2:s=sites\nTag2:s=" << sites << "\nIcon2:s=imCloseWrkSpc\n"
         << "Default2:i=1\nParent3:s=n1\nKey3:s=n3\nTxt3:s=empty\nTag3:s=" << empty << "\nIcon3:s=imCloseWrkSpc\n";
@@ -237,8 +237,8 @@ TEST_F(ManagerView, EnterEndsARenameAndOnlyOnTheListOpens) {
   EXPECT_TRUE(view.isVisible());
   EXPECT_NE(dlg->Tag, "1");
   EXPECT_EQ(prompter.texts().back(), "Rename this project from North to Northern ?");
-  EXPECT_TRUE(fs::exists(sites + "/Northern.KRX"));
-  EXPECT_FALSE(fs::exists(sites + "/North.KRX"));
+  EXPECT_TRUE(fs::exists(platform::ToPath(sites + "/Northern.KRX")));
+  EXPECT_FALSE(fs::exists(platform::ToPath(sites + "/North.KRX")));
   EXPECT_EQ(list->topLevelItem(0)->text(0), "Northern");
 
   list->setFocus();
@@ -268,7 +268,7 @@ TEST_F(ManagerView, RealInputNonAsciiNamesBeyondTheCodePageAreRefused) {
   EXPECT_TRUE(boxes.told().front().contains(QString::fromUtf8("\"\u03a9\""))) << boxes.told().front().toStdString();
   EXPECT_EQ(prompter.texts().size(), asked) << "the rename was asked about";
   EXPECT_EQ(list->topLevelItem(0)->text(0), "North");
-  EXPECT_TRUE(fs::exists(sites + "/North.KRX"));
+  EXPECT_TRUE(fs::exists(platform::ToPath(sites + "/North.KRX")));
 
   QTest::mouseClick(view.findChild<QPushButton*>("cmdAddMainGroup"), Qt::LeftButton);
   QApplication::processEvents();
@@ -305,8 +305,8 @@ TEST_F(ManagerView, AProjectDraggedOntoAWorkspaceIsCopiedThere) {
 
   // Dropped there: copied, said, and nothing is highlighted any more; the copy never moves the row.
   EXPECT_EQ(DropOn(tree, target, *data), Qt::CopyAction);
-  EXPECT_TRUE(fs::exists(empty + "/North.KRX"));
-  EXPECT_TRUE(fs::exists(sites + "/North.KRX"));
+  EXPECT_TRUE(fs::exists(platform::ToPath(empty + "/North.KRX")));
+  EXPECT_TRUE(fs::exists(platform::ToPath(sites + "/North.KRX")));
   ASSERT_FALSE(prompter.texts().empty());
   EXPECT_EQ(prompter.texts().back(), "The project North was copied successfully.");
   EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Information);
@@ -344,7 +344,7 @@ TEST_F(ManagerView, ANodeDroppedOnAnotherBecomesItsChild) {
   // and its projects are listed.
   std::unique_ptr<QMimeData> data = DragFrom(tree, ItemOf(tree, "sites"));
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->text().toStdString(), sites);
+  EXPECT_EQ(FromQString(data->text()), sites);
   EXPECT_EQ(dlg->tvWorkSpaces.SelectedItem()->Text, "sites");
   DropOn(tree, ItemOf(tree, "Archive"), *data);
   ASSERT_NE(ItemOf(tree, "sites"), nullptr);
@@ -373,7 +373,7 @@ TEST_F(ManagerView, AHoverNearTheTopOrBottomScrollsTheTreeALineATick) {
   TreeNode& work = *dlg->tvWorkSpaces.Roots().front();
   for (int n = 0; n < 60; ++n)
     dlg->tvWorkSpaces.Add(&work, tvwChild, "w" + std::to_string(n), "ws " + std::to_string(n), "imCloseWrkSpc").Tag =
-        platform::FromPath(fs::path(empty) / std::to_string(n));
+        platform::FromPath(platform::ToPath(empty) / std::to_string(n));
   dlgProjectManagerView view(*dlg);
   view.show();
   QApplication::processEvents();
