@@ -339,7 +339,9 @@ WorkbookView::WorkbookView(Workbook& book, QWidget* parent)
     if (heading_) heading_->setRowHeight(row, size);
     placeHeading();
   });
-  connectClicks(*this);
+  connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit Click(i.row() + 1, i.column() + 1); });
+  connect(this, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { emit DblClick(i.row() + 1, i.column() + 1); });
 
   book_.SetObserver(this);
   shownSheet_ = book_.Sheet();
@@ -387,9 +389,11 @@ bool WorkbookView::pressOnHeading(const QTableView& v, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return true;
   // The column under the pointer, not the first one of the heading line spanning it.
   setFocus(Qt::MouseFocusReason);
-  pressing_ = true;
-  setCurrentIndex(model_->index(book_.FixedRows(), col));
-  pressing_ = false;
+  if (book_.FixedRows() < model_->rowCount()) {
+    pressing_ = true;
+    setCurrentIndex(model_->index(book_.FixedRows(), col));
+    pressing_ = false;
+  }
   emit Click(row + 1, col + 1);
   return true;
 }
@@ -779,7 +783,7 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
 
 // A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
 // what is typed next lands in no cell the user did not pick, and a command on the current cell or
-// its rows finds none. The workbook keeps its cell for the first key that moves.
+// its rows finds none. The workbook keeps its cell, which the first key that moves shows again.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (pressOnHeading(*this, event)) return;
   if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
@@ -839,10 +843,6 @@ void WorkbookView::focusOutEvent(QFocusEvent* event) {
 
 // ---- the heading band ----
 
-void WorkbookView::connectClicks(QTableView& v) {
-  connect(&v, &QTableView::clicked, this, [this](const QModelIndex& i) { emit Click(i.row() + 1, i.column() + 1); });
-  connect(&v, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.row() + 1, i.column() + 1); });
-}
 
 QTableView& WorkbookView::band() const {
   if (heading_) return *heading_;
@@ -858,12 +858,12 @@ QTableView& WorkbookView::band() const {
   heading_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   heading_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   heading_->setFrameShape(QFrame::NoFrame);
-  heading_->setEditTriggers(DoubleClicked | EditKeyPressed);
+  heading_->setEditTriggers(NoEditTriggers);
   heading_->setAutoScroll(false);  // it shares the current cell, which must not scroll the band
+  // Its presses are the grid's heading clicks (pressOnHeading).
   heading_->viewport()->installEventFilter(self);
   heading_->hide();
   viewport()->stackUnder(heading_);
-  self->connectClicks(*heading_);
   // The band mirrors the grid as it stands: its columns, and the heading rows with their spans.
   const int rows = model_->rowCount(), cols = model_->columnCount(), fixed = std::min(book_.FixedRows(), rows);
   for (int c = 0; c < cols; ++c) {

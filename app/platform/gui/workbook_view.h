@@ -125,7 +125,6 @@ private:
   // The heading band, made when the grid is first shown with heading rows, or asked for.
   mutable QTableView* heading_ = nullptr;
   QTableView& band() const;
-  void connectClicks(QTableView& v);
   bool syncing_ = false;
   int stretchedColumn_ = 0;
   void stretchColumn();
