@@ -23,19 +23,6 @@ std::string Slurp(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The lines the stand-in was handed in Tower.dir, as it recorded them.
-std::vector<std::string> HandedFiles(const Journey& j) {
-  std::istringstream seen(Slurp(j.userFolder() / "STANDIN.SEEN"));
-  std::vector<std::string> files;
-  std::string line;
-  while (std::getline(seen, line) && line != "[Tower.dir]") {}
-  while (std::getline(seen, line) && line != "[CONFIG.GUY]") {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    files.push_back(line);
-  }
-  return files;
-}
-
 }  // namespace
 
 TEST(AnalysisJourney, LoadsAndAnalysisRunAndLeaveTheirFiles) {

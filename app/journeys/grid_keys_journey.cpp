@@ -41,12 +41,6 @@ QPoint HeadingPoint(const WorkbookView& grid, int row, int col) {
   return {x, y};
 }
 
-// A new guyed mast with the table of that title shown; its grid, or none.
-WorkbookView* NewMastTable(Journey& j, const QString& table) {
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast A");
-  return made && j.PickNode(*made, table) ? j.ShownGrid(*made) : nullptr;
-}
-
 struct HeadingCase {
   const char* edition;
   const char* table;
@@ -129,7 +123,7 @@ TEST(GridKeys, NoKeyOrClickMakesAHeadingCellCurrent) {
 // moving from it, and the keys after it type on from the cell shown. The row is saved as typed.
 TEST(GridKeys, AfterAClickBelowTheRowsNoKeyActsOnACellNotShownCurrent) {
   Journey j;
-  WorkbookView* grid = NewMastTable(j, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast A");
   ASSERT_NE(grid, nullptr);
   const int first = Journey::FirstDataRow(*grid);
   const char* row[] = {"A", "3", "2", "0", "12", "13", "4", "10"};
@@ -170,7 +164,7 @@ TEST(GridKeys, AfterAClickBelowTheRowsNoKeyActsOnACellNotShownCurrent) {
 // editor then tells it again and keeps the highlight on the editor's cell, as the status bar says.
 TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
   Journey j;
-  WorkbookView* grid = NewMastTable(j, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast A");
   ASSERT_NE(grid, nullptr);
   const int first = Journey::FirstDataRow(*grid);
   constexpr int kTopElev = 5;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,13 @@ inline frmPelmora* NewGuyedMast(Journey& j, const std::filesystem::path& workspa
   return j.NewProjectAtFirstStart(workspace, std::string("G"), name, 1, 0);
 }
 
+// A new mast of that name in the workspace "Masts" with the table of that title shown: its grid,
+// or none.
+inline WorkbookView* NewGuyedMastTable(Journey& j, const QString& table, const QString& name) {
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", name);
+  return made && j.PickNode(*made, table) ? j.ShownGrid(*made) : nullptr;
+}
+
 // A new mast of that name in the workspace with the rows of CheckedGuyedMastRows typed: a project
 // the runs take. Its window, or none.
 inline frmPelmora* CheckedGuyedMast(Journey& j, const std::filesystem::path& workspace, const QString& name) {
@@ -104,6 +112,19 @@ inline std::vector<std::string> RunWithStandIn(Journey& j, const QString& menu, 
   j.RunMenu(menu);
   if (!Journey::WaitUntil([&] { return !j.ToldSince(mark).empty(); }, 30000)) return {};
   return j.ToldSince(mark);
+}
+
+// The lines the stand-in was handed in Tower.dir, as it recorded them: the file system's bytes.
+inline std::vector<std::string> HandedFiles(const Journey& j) {
+  std::istringstream seen(FileBytes(j.userFolder() / "STANDIN.SEEN"));
+  std::vector<std::string> files;
+  std::string line;
+  while (std::getline(seen, line) && line != "[Tower.dir]") {}
+  while (std::getline(seen, line) && line != "[CONFIG.GUY]") {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    files.push_back(line);
+  }
+  return files;
 }
 
 // A new mast of that name in the workspace "Masts" with the rows of GuyedMastRows typed; its

@@ -16,16 +16,12 @@
 #include "pic_view_view.h"
 #include "rendered_test/rendered_pages.h"
 
-#include "ladrix_test/loading_output_builder.h"
-#include "ladrix_test/record_file_builder.h"
-
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <cmath>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -35,33 +31,6 @@ namespace {
 const std::string kProjectUtf8 = "M\xC3\xA4st \xC3\xA5lpha Kopie";
 const std::string kFolderUtf8 = "M\xC3\xA4ste Pr\xC3\xBC" "fung \xC3\xB8rsted";
 const QString kProject = QString::fromStdString(kProjectUtf8);
-
-// The lines the stand-in was handed in Tower.dir, as it recorded them: the file system's bytes.
-std::vector<std::string> HandedFiles(const Journey& j) {
-  std::istringstream seen(FileBytes(j.userFolder() / "STANDIN.SEEN"));
-  std::vector<std::string> files;
-  std::string line;
-  while (std::getline(seen, line) && line != "[Tower.dir]") {}
-  while (std::getline(seen, line) && line != "[CONFIG.GUY]") {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    files.push_back(line);
-  }
-  return files;
-}
-
-// What the loading program leaves: one load case with the distributed mast loads at elevations 5
-// and 6, and the closing one.
-void WriteLoadingFile(const fs::path& to) {
-  ladrix_test::RecordFileBuilder file;
-  file.project(kGuyedOutputStandard, 1, 'I', false);
-  const std::int32_t first = file.addLoadCase("WIND 0 DEG");
-  file.addLoadCase("LAST");
-  ladrix_test::Bytes rows[2];
-  for (int r = 0; r < 2; ++r)
-    for (int k = 0; k < 8; ++k) rows[r].f32(static_cast<float>(5 + r + k));
-  ladrix_test::writeLoadingOutput(file, first, ladrix_test::LoadingOutput::MastDistributed, {rows[0].str(), rows[1].str()});
-  file.writeTo(to.native());
-}
 
 }  // namespace
 

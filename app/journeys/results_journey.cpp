@@ -11,7 +11,6 @@
 #include "main_view.h"
 #include "pelmora_view.h"
 
-#include "ladrix_test/loading_output_builder.h"
 #include "ladrix_test/record_file_builder.h"
 
 #include <QContextMenuEvent>
@@ -28,29 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::int16_t kStandardG = 2;
-
-// n reals counting from `from`, as the output files' rows hold them.
-ladrix_test::Bytes Counting(float from, int n) {
-  ladrix_test::Bytes b;
-  for (int k = 0; k < n; ++k) b.f32(from + static_cast<float>(k));
-  return b;
-}
-
-// What the loading program leaves: two load cases with distributed mast loads (elevations 5 and 6
-// in the first), and the closing one that carries no results.
-void WriteLoadingFile(const fs::path& to) {
-  ladrix_test::RecordFileBuilder file;
-  file.project(kStandardG, 1, 'I', false);
-  const std::int32_t first = file.addLoadCase("WIND 0 DEG");
-  const std::int32_t second = file.addLoadCase("ICE");
-  file.addLoadCase("LAST");
-  const std::string rows[] = {Counting(5, 8).str(), Counting(6, 8).str()};
-  ladrix_test::writeLoadingOutput(file, first, ladrix_test::LoadingOutput::MastDistributed, {rows[0], rows[1]});
-  ladrix_test::writeLoadingOutput(file, second, ladrix_test::LoadingOutput::MastDistributed, {rows[1]});
-  file.writeTo(to.string());
-}
 
 QTreeWidgetItem* ChildOf(QTreeWidget& tree, const QString& parent, int k) {
   QTreeWidgetItem* p = tree.findItems(parent, Qt::MatchExactly | Qt::MatchRecursive).value(0);
@@ -235,7 +211,7 @@ TEST(ResultsJourney, CalculatedLoadsOfAnEmptyLoadingFile) {
   const fs::path prepared = j.root() / "prepared";
   fs::create_directories(prepared);
   ladrix_test::RecordFileBuilder file;
-  file.project(kStandardG, 1, 'I', false);
+  file.project(kGuyedOutputStandard, 1, 'I', false);
   file.writeTo((prepared / "loads.PLM").string());
   ASSERT_EQ(RunWithStandIn(j, "mnuRunPelmora", "errlog\nend\noutput\nLOADS OF MAST E\nend\ncopy " +
                                                   (prepared / "loads.PLM").string() + "\t" +

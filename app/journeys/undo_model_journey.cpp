@@ -998,14 +998,6 @@ TEST(UndoModelJourney, CableNetworkEdition) { RunModel(kNetwork); }
 
 namespace {
 
-// A new mast's table picked in the tree: its grid, or none.
-WorkbookView* NewMastsTable(Journey& j, const QString& title) {
-  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast U");
-  if (!made) return nullptr;
-  j.PickNode(*made, title);
-  return j.ShownGrid(*made);
-}
-
 // What the user does to GUY GEOMETRY after the step back, with the cursor on the blank row below
 // its guy; whether the table then reads as before.
 struct AfterTheStepBack {
@@ -1017,7 +1009,7 @@ struct AfterTheStepBack {
 void RedoAfter(const AfterTheStepBack& c) {
   SCOPED_TRACE(c.what);
   Journey j;
-  WorkbookView* grid = NewMastsTable(j, "GUY GEOMETRY");
+  WorkbookView* grid = NewGuyedMastTable(j, "GUY GEOMETRY", "Mast U");
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
   Journey::TypeIntoCell(*grid, row, 1, "20");
@@ -1064,7 +1056,7 @@ TEST(UndoModelJourney, AChangeThatReadsTheSameKeepsTheRedo) {
 // together, then the table before the blank row; Ctrl+Y goes forward over the same two states.
 TEST(UndoModelJourney, ACheckThatDropsABlankRowAndSortsIsOneStep) {
   Journey j;
-  WorkbookView* grid = NewMastsTable(j, "LATTICE PANEL GEOMETRY");
+  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast U");
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
   constexpr int kBottom = 4;
@@ -1100,7 +1092,7 @@ TEST(UndoModelJourney, ACheckThatDropsABlankRowAndSortsIsOneStep) {
 // it again is no change the user can see, and Undo is not offered for it. 1.7 typed then is.
 TEST(UndoModelJourney, AValueReadBackFromTheFileAndTypedAgainIsNoChange) {
   Journey j;
-  WorkbookView* grid = NewMastsTable(j, "GUY GEOMETRY");
+  WorkbookView* grid = NewGuyedMastTable(j, "GUY GEOMETRY", "Mast U");
   ASSERT_NE(grid, nullptr);
   const int row = Journey::FirstDataRow(*grid);
   constexpr int kDiameter = 4;
