@@ -8,7 +8,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,10 +33,38 @@ constexpr std::size_t kLongestSocketPath = sizeof(sockaddr_un{}.sun_path) - 1 - 
 
 }  // namespace
 
+// The name by which the socket is made and reached: its own path where the system takes a path so
+// long, else the same file through a descriptor of its folder, so that a user folder deep in the
+// tree still guards. Empty when neither fits.
+class SingleInstance::SocketRoute {
+public:
+  explicit SocketRoute(const std::filesystem::path& socket) {
+    if (socket.string().size() <= kLongestSocketPath) {
+      name_ = QString::fromStdString(socket.string());
+      return;
+    }
+    folder_ = ::open(socket.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return;
+    const std::string route = "/proc/self/fd/" + std::to_string(folder_) + "/" + socket.filename().string();
+    if (route.size() <= kLongestSocketPath) name_ = QString::fromStdString(route);
+  }
+  ~SocketRoute() {
+    if (folder_ >= 0) ::close(folder_);
+  }
+  SocketRoute(const SocketRoute&) = delete;
+  SocketRoute& operator=(const SocketRoute&) = delete;
+
+  const QString& name() const { return name_; }
+
+private:
+  int folder_ = -1;
+  QString name_;
+};
+
 SingleInstance::SingleInstance(const QString& appTitle) : title_(appTitle) {}
 
 SingleInstance::~SingleInstance() {
-  if (server_) server_->close();  // the socket file goes; the lock goes with lock_
+  if (server_) server_->close();  // the socket file goes, by its route; the lock goes with lock_
 }
 
 std::string SingleInstance::LockName(const QString& appTitle) { return "torvaleer-" + safeTitle(appTitle) + ".lock"; }
@@ -68,14 +98,15 @@ platform::InstanceClaim SingleInstance::ActivatePrevInstance(const std::filesyst
 
 platform::InstanceClaim SingleInstance::askRunning(const std::filesystem::path& socket, const std::string& lock) const {
   using Kind = platform::InstanceClaim::Kind;
-  if (socket.string().size() > kLongestSocketPath)
+  const SocketRoute route(socket);
+  if (route.name().isEmpty())
     return {Kind::Unreachable, lock, "its socket's path " + platform::FromPath(socket) + " is too long for the system"};
   // The running instance may be starting still: it listens right after it took the lock.
   QElapsedTimer waited;
   waited.start();
   QLocalSocket link;
   for (;;) {
-    link.connectToServer(QString::fromStdString(socket.string()));
+    link.connectToServer(route.name());
     if (link.waitForConnected(200)) break;
     if (waited.elapsed() >= AnswerWait)
       return {Kind::Unreachable, lock,
@@ -99,8 +130,9 @@ platform::InstanceClaim SingleInstance::askRunning(const std::filesystem::path& 
 
 void SingleInstance::listen(const std::filesystem::path& socket) {
   // The lock is ours: a socket file there is a leftover of an instance that ended without closing it.
-  const QString name = QString::fromStdString(socket.string());
-  QLocalServer::removeServer(name);
+  route_ = std::make_unique<SocketRoute>(socket);
+  const QString& name = route_->name();
+  if (!name.isEmpty()) QLocalServer::removeServer(name);
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
@@ -117,11 +149,10 @@ void SingleInstance::listen(const std::filesystem::path& socket) {
       });
     }
   });
-  if (socket.string().size() > kLongestSocketPath || !server_->listen(name))
+  if (name.isEmpty() || !server_->listen(name))
     std::fprintf(stderr, "%s: later starts cannot reach this one: the socket %s cannot be made (%s)\n",
                  title_.toLocal8Bit().constData(), socket.c_str(),
-                 socket.string().size() > kLongestSocketPath ? "its path is too long"
-                                                             : server_->errorString().toLocal8Bit().constData());
+                 name.isEmpty() ? "its path is too long" : server_->errorString().toLocal8Bit().constData());
 }
 
 void BringToFront(QWidget& window) {

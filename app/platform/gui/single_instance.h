@@ -36,11 +36,13 @@ public:
   static std::string SocketName(const QString& appTitle);
 
 private:
+  class SocketRoute;
   platform::InstanceClaim askRunning(const std::filesystem::path& socket, const std::string& lock) const;
   void listen(const std::filesystem::path& socket);
 
   QString title_;
   std::unique_ptr<platform::InstanceLock> lock_;
+  std::unique_ptr<SocketRoute> route_;  // before server_: the server is closed by it
   std::unique_ptr<QLocalServer> server_;
 };
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Kind = platform::InstanceClaim::Kind;
@@ -57,6 +59,35 @@ fs::path UserFolder(const ladrix_test::TempDir& dir) {
   return user;
 }
 
+// The user folders a start meets: where the test root puts it, and one so deep that the socket's
+// path is longer than the system takes (108 bytes with its NUL).
+std::vector<fs::path> UserFolders(const ladrix_test::TempDir& dir) {
+  const fs::path deep = UserFolder(dir) / std::string(40, 'd') / "Bürø Ω" / std::string(40, 'e');
+  fs::create_directories(deep);
+  ::chmod(deep.c_str(), 0700);
+  EXPECT_GT((deep / SingleInstance::SocketName(Title())).string().size(), 108u);
+  return {UserFolder(dir), deep};
+}
+
+// A server the test makes at a socket's place, reached as a process reaches a path of any length:
+// through a descriptor of its folder.
+class ServerAt {
+public:
+  explicit ServerAt(const fs::path& socket) : folder_(::open(socket.parent_path().c_str(), O_PATH | O_DIRECTORY)) {
+    listening_ = server_.listen(QStringLiteral("/proc/self/fd/%1/").arg(folder_) + QString::fromStdString(socket.filename().string()));
+  }
+  ~ServerAt() {
+    server_.close();
+    ::close(folder_);
+  }
+  bool listening() const { return listening_; }
+
+private:
+  int folder_;
+  QLocalServer server_;
+  bool listening_ = false;
+};
+
 // The later start's claim, made on a thread of its own while this thread runs the events by which
 // the running instance answers.
 platform::InstanceClaim LaterStart(const fs::path& user, int answerWait = 5000) {
@@ -78,23 +109,30 @@ platform::InstanceClaim LaterStart(const fs::path& user, int answerWait = 5000) 
 
 }  // namespace
 
-// Without XDG_RUNTIME_DIR the lock lies in the user folder; a later start hands over, and the running
-// one is asked to come to the front.
+// Without XDG_RUNTIME_DIR the lock lies in the user folder, however deep; a later start hands over,
+// and the running one is asked to come to the front. When it ends, its socket goes with it.
 TEST(SingleInstance, ALaterStartHandsOverToTheRunningOne) {
   const RuntimeDir none(nullptr);
   ladrix_test::TempDir dir;
-  const fs::path user = UserFolder(dir);
-  SingleInstance first(Title());
-  int raised = 0;
-  first.Raise = [&] { ++raised; };
-  const platform::InstanceClaim mine = first.ActivatePrevInstance(user);
-  ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
-  EXPECT_EQ(mine.lock, platform::FromPath(user / SingleInstance::LockName(Title())));
+  for (const fs::path& user : UserFolders(dir)) {
+    SCOPED_TRACE(user.string());
+    const fs::path socket = user / SingleInstance::SocketName(Title());
+    {
+      SingleInstance first(Title());
+      int raised = 0;
+      first.Raise = [&] { ++raised; };
+      const platform::InstanceClaim mine = first.ActivatePrevInstance(user);
+      ASSERT_EQ(mine.kind, Kind::First) << mine.reason;
+      EXPECT_EQ(mine.lock, platform::FromPath(user / SingleInstance::LockName(Title())));
+      EXPECT_TRUE(fs::is_socket(socket));
 
-  const platform::InstanceClaim later = LaterStart(user);
-  EXPECT_EQ(later.kind, Kind::HandedOver) << later.reason;
-  EXPECT_EQ(later.lock, mine.lock);
-  EXPECT_EQ(raised, 1);
+      const platform::InstanceClaim later = LaterStart(user);
+      EXPECT_EQ(later.kind, Kind::HandedOver) << later.reason;
+      EXPECT_EQ(later.lock, mine.lock);
+      EXPECT_EQ(raised, 1);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(socket)));
+  }
 }
 
 // A private runtime folder holds the lock when the session names one.
@@ -116,24 +154,26 @@ TEST(SingleInstance, APrivateRuntimeFolderHoldsTheLock) {
 TEST(SingleInstance, ARunningOneThatDoesNotAnswerIsUnreachable) {
   const RuntimeDir none(nullptr);
   ladrix_test::TempDir dir;
-  const fs::path user = UserFolder(dir);
-  const platform::InstanceLock running(user / SingleInstance::LockName(Title()));
-  ASSERT_EQ(running.state(), platform::InstanceLock::State::Ours);
-  const fs::path socket = user / SingleInstance::SocketName(Title());
+  for (const fs::path& user : UserFolders(dir)) {
+    SCOPED_TRACE(user.string());
+    const platform::InstanceLock running(user / SingleInstance::LockName(Title()));
+    ASSERT_EQ(running.state(), platform::InstanceLock::State::Ours);
+    const fs::path socket = user / SingleInstance::SocketName(Title());
 
-  SingleInstance second(Title());
-  second.AnswerWait = 600;
-  platform::InstanceClaim claim = second.ActivatePrevInstance(user);
-  EXPECT_EQ(claim.kind, Kind::Unreachable);
-  EXPECT_EQ(claim.lock, platform::FromPath(running.file()));
-  EXPECT_EQ(claim.reason.rfind("its socket " + platform::FromPath(socket) + " cannot be reached (", 0), 0u) << claim.reason;
+    SingleInstance second(Title());
+    second.AnswerWait = 600;
+    platform::InstanceClaim claim = second.ActivatePrevInstance(user);
+    EXPECT_EQ(claim.kind, Kind::Unreachable);
+    EXPECT_EQ(claim.lock, platform::FromPath(running.file()));
+    EXPECT_EQ(claim.reason.rfind("its socket " + platform::FromPath(socket) + " cannot be reached (", 0), 0u) << claim.reason;
 
-  // A socket that is there but takes no request: a hung instance.
-  QLocalServer hung;
-  ASSERT_TRUE(hung.listen(QString::fromStdString(socket.string())));
-  claim = second.ActivatePrevInstance(user);
-  EXPECT_EQ(claim.kind, Kind::Unreachable);
-  EXPECT_EQ(claim.reason, "it took no request within 0.6 seconds");
+    // A socket that is there but takes no request: a hung instance.
+    const ServerAt hung(socket);
+    ASSERT_TRUE(hung.listening());
+    claim = second.ActivatePrevInstance(user);
+    EXPECT_EQ(claim.kind, Kind::Unreachable);
+    EXPECT_EQ(claim.reason, "it took no request within 0.6 seconds");
+  }
 }
 
 // A lock file in the lock's place that another user made: not taken for a running instance; the
