@@ -4,6 +4,7 @@
 
 #include "build_paths.h"
 #include "rapporta/rapporta.h"
+#include "rendered_test/rendered_pages.h"
 #include "report_project.h"
 
 #include <FreeImage.h>
@@ -120,8 +121,6 @@ TEST_F(InspectionReport, NoReportNoOpenAndMinusOne) {
 TEST_F(InspectionReport, TheWordProcessorConvertsTheReport) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice is not installed";
   ASSERT_EQ(rapporta.RunRapporta(), 0);
-  const std::string command = "cd '" + ws.string() + "' && HOME='" + ws.string() +
-                              "' soffice --headless --convert-to pdf 'Site 7.rtf' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_TRUE(fs::exists(ws / "Site 7.pdf"));
+  std::string why;
+  EXPECT_TRUE(rendered_test::ConvertToPdf(ws / "Site 7.rtf", ws, why)) << why;
 }

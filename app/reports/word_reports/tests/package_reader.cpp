@@ -1,13 +1,8 @@
 #include "package_reader.h"
 
-#include "file_test.h"
-#include "process.h"
-
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -111,35 +106,5 @@ std::string Val(pugi::xml_node node, const char* path) {
 }
 
 bool WriterInstalled() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
-
-namespace {
-
-// A folder as a file URL: every byte of its name beyond the letters, digits and "/-._~" escaped.
-std::string FileUrl(const std::filesystem::path& folder) {
-  std::string url = "file://";
-  for (const unsigned char c : folder.native()) {
-    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
-      url += static_cast<char>(c);
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      url += escaped;
-    }
-  }
-  return url;
-}
-
-}  // namespace
-
-bool ConvertsToPdf(const std::filesystem::path& document, const std::filesystem::path& folder) {
-  const std::string profile = "-env:UserInstallation=" + FileUrl(folder / "office_profile");
-  if (platform::RunAndWait("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", platform::FromPath(folder),
-                                       platform::FromPath(document)}) != 0)
-    return false;
-  std::ifstream pdf(folder / std::filesystem::path(document.filename()).replace_extension(".pdf"), std::ios::binary);
-  std::string magic(5, '\0');
-  pdf.read(magic.data(), 5);
-  return magic == "%PDF-";
-}
 
 }  // namespace report_test

@@ -41,8 +41,5 @@ std::string Val(pugi::xml_node node, const char* path);
 
 // Whether LibreOffice Writer's soffice is on the PATH.
 bool WriterInstalled();
-// Whether soffice converts the document to PDF in that folder (with a profile of its own there):
-// it ends well and the file it writes starts as a PDF does.
-bool ConvertsToPdf(const std::filesystem::path& document, const std::filesystem::path& folder);
 
 }  // namespace report_test

@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include "report_date.h"
+#include "rendered_test/rendered_pages.h"
 #include "vb_rules.h"
 
 #include <zip.h>
@@ -320,7 +321,8 @@ TEST_F(ReportTest, AWholeReportConvertsInLibreOffice) {
             0) << (prompter.texts().empty() ? "" : prompter.texts()[0]);
   ASSERT_EQ(report.AddTorvaleErrorMsg(), 0);
   ASSERT_EQ(report.SaveCleanDoc(docPath("report.docx")), 0);
-  EXPECT_TRUE(report_test::ConvertsToPdf(docFile("report.docx"), folder.path()));
+  std::string why;
+  EXPECT_TRUE(rendered_test::ConvertToPdf(docFile("report.docx"), folder.path(), why)) << why;
 }
 
 // A long report is saved part way and again at its end: the part-way save stores its parts, which

@@ -177,17 +177,31 @@ std::string FileUrl(const fs::path& path) {
 
 }  // namespace
 
+bool ConvertToPdf(const fs::path& document, const fs::path& folder, std::string& why) {
+  const fs::path pdf = folder / fs::path(document.filename()).replace_extension(".pdf");
+  const fs::path output = folder / "office_output.txt";
+  const std::string profile = "-env:UserInstallation=" + FileUrl(folder / "office_profile");
+  const std::string command = "soffice " + Quoted(profile) + " --headless --convert-to pdf --outdir " +
+                              Quoted(folder.string()) + " " + Quoted(document.string()) + " >" +
+                              Quoted(output.string()) + " 2>&1";
+  // Once, in a loaded run, soffice ended at once having converted nothing: it is started a second
+  // time before the conversion counts as failed.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    std::error_code ec;
+    fs::remove(pdf, ec);
+    const int status = std::system(command.c_str());
+    std::ifstream in(pdf, std::ios::binary);
+    std::string magic(5, '\0');
+    in.read(magic.data(), 5);
+    if (status == 0 && magic == "%PDF-") return true;
+    why = "soffice did not convert " + document.string() + " (status " + std::to_string(status) + "): " + ReadAll(output);
+  }
+  return false;
+}
+
 std::optional<RenderedPages> RenderedPages::Render(const fs::path& document, const fs::path& folder, std::string& why) {
   const fs::path pdf = folder / fs::path(document.filename()).replace_extension(".pdf");
-  std::error_code ec;
-  fs::remove(pdf, ec);
-  const std::string profile = "-env:UserInstallation=" + FileUrl(folder / "office_profile");
-  if (!Run("soffice " + Quoted(profile) + " --headless --convert-to pdf --outdir " + Quoted(folder.string()) + " " +
-           Quoted(document.string())) ||
-      !fs::exists(pdf)) {
-    why = "soffice did not convert " + document.string();
-    return std::nullopt;
-  }
+  if (!ConvertToPdf(document, folder, why)) return std::nullopt;
   const fs::path words = folder / "rendered_words.html", placed = folder / "rendered_placed";
   const fs::path listing = folder / "rendered_images.txt";
   if (!Run("pdftotext -bbox " + Quoted(pdf.string()) + " " + Quoted(words.string())) ||

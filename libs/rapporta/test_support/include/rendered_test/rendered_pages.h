@@ -43,6 +43,11 @@ struct Margins {
   double left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// Converts the document to PDF in the folder, which also holds the converter's own profile: true
+// when soffice ends well and the file it writes starts as a PDF does; else false, with soffice's
+// status and output in why.
+bool ConvertToPdf(const std::filesystem::path& document, const std::filesystem::path& folder, std::string& why);
+
 class RenderedPages {
 public:
   // Converts the document in the folder (which also holds the converter's own profile) and reads
