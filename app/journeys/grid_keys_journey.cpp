@@ -7,14 +7,18 @@
 #include "cable_network.h"
 #include "main_view.h"
 #include "pelmora_view.h"
+#include "typed_keys.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,3 +289,61 @@ TEST(GridKeys, ARefusedSaveAsNameComesBackInItsBox) {
   EXPECT_EQ(made->prjName, "Mast T");
   EXPECT_TRUE(std::filesystem::exists(j.root() / "Masts" / "Mast T.KRX"));
 }
+
+// A new project, Enter in its name box and its first table's row typed on at once, as a user types
+// who does not wait for the window: in every edition each key lands where it would had the window
+// been up, the keys given while the window was being built among them. The row is saved as typed.
+TEST(GridKeys, ANewProjectsFirstTableTakesEveryKeyTypedAtOnce) {
+  struct NewCase {
+    const char* edition;
+    std::optional<std::string> standard;
+    int towerType;
+    const char* table;
+    const char* keys;
+    std::vector<double> row;  // the first data row's first cells as typed
+    // Offscreen no window manager hands the keyboard back to the main window once the last
+    // progress window of a new mast has gone: the keys would go to no window there.
+    bool offscreen;
+  };
+  const NewCase cases[] = {
+      {"QUARVENTILOS", std::nullopt, 0, "NETWORK NODES", "1\t0\t0\t100\n", {1, 0, 0, 100}, true},
+      {"TORVALEER", std::string("G"), 1, nullptr, "3\t4\t5\n", {3, 4, 5}, false},
+      {"BREVANTHOLE 3", std::string("G"), 1, nullptr, "3\t4\t5\n", {3, 4, 5}, false},
+  };
+  for (const NewCase& c : cases) {
+    SCOPED_TRACE(c.edition);
+    if (!c.offscreen && QGuiApplication::platformName() != "xcb") continue;
+    Journey j(c.edition);
+    std::unique_ptr<TypedKeys> keys;
+    j.WhenWorkspaceAndNew(j.root() / "Typed ahead");
+    j.WhenNewProjectDialogs(c.standard, "Net A", c.towerType, 0, {}, {}, [&](QWidget& dialog) {
+      keys = std::make_unique<TypedKeys>(c.keys, dialog, TypedKeys::Offscreen::AtOnce);
+    });
+    frmPelmora* made = j.WindowOnceUp();
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(Journey::WaitUntil([&] { return keys && keys->Done(); }));
+    if (keys->GivenWhileACommandRan()) {
+      EXPECT_TRUE(*keys->GivenWhileACommandRan()) << "the keys came after the window was built: nothing typed ahead";
+    }
+    WorkbookView* grid = j.ShownGrid(*made);
+    ASSERT_NE(grid, nullptr);
+    const int first = Journey::FirstDataRow(*grid);
+    const int last = static_cast<int>(c.row.size());
+    // On a desktop the last keys may come after the window is up.
+    Journey::WaitUntil([&] { return !Journey::CellText(*grid, first, last).isEmpty() && !Journey::OpenEditor(*grid); });
+    std::vector<double> typed;
+    for (int col = 1; col <= last; ++col) typed.push_back(Journey::CellText(*grid, first, col).toDouble());
+    EXPECT_EQ(typed, c.row) << "status " << Status(j).toStdString();
+    EXPECT_EQ(Journey::OpenEditor(*grid), nullptr);
+    EXPECT_EQ(Status(j), QString("Row=1;  Col=%1").arg(last)) << "Enter enters the last cell and stays";
+
+    j.RunMenu("mnuFileSave");
+    frmPelmora* again = j.CloseAndOpenAgain("Net A");
+    ASSERT_NE(again, nullptr);
+    WorkbookView* reopened = c.table ? (j.PickNode(*again, c.table), j.ShownGrid(*again)) : j.ShownGrid(*again);
+    ASSERT_NE(reopened, nullptr);
+    for (int col = 1; col <= last; ++col)
+      EXPECT_EQ(Journey::CellText(*reopened, first, col).toDouble(), c.row[col - 1]) << "column " << col;
+  }
+}
+

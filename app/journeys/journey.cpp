@@ -351,10 +351,11 @@ void Journey::DragProjectOnto(dlgProjectManagerView& manager, const QString& pro
 }
 
 void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType,
-                                    int units, const fs::path& importFile, const QString& designTemperature) {
+                                    int units, const fs::path& importFile, const QString& designTemperature,
+                                    std::function<void(QWidget& dialog)> ends) {
   if (standard) WhenStandardChosen(*standard);
   WhenModal<dlgOpenNewPrjView>(
-      [name, towerType, units, importFile, designTemperature](dlgOpenNewPrjView& dlg) {
+      [name, towerType, units, importFile, designTemperature, ends](dlgOpenNewPrjView& dlg) {
         dlgOpenNewPrj& logic = dlg.Logic();
         TypeLetters(dlg.Widget<QLineEdit>(&logic.txtPrjName), name);  // a name beyond ASCII too
         if (towerType > 0)
@@ -371,7 +372,10 @@ void Journey::WhenNewProjectDialogs(std::optional<std::string> standard, const Q
           QTest::keyClick(temperature, Qt::Key_Delete);
           QTest::keyClicks(temperature, designTemperature);
         }
-        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+        if (!ends) return QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+        auto* nameBox = dlg.Widget<QLineEdit>(&logic.txtPrjName);
+        nameBox->setFocus();
+        ends(*nameBox->window());
       },
       "the project dialog of " + name.toStdString());
 }

@@ -130,9 +130,11 @@ public:
   // The steps of a new project: the standard chosen in the standard dialog, when the edition shows
   // one; in the project dialog the name typed, the tower type clicked (1 to 3; 0 leaves it), the
   // units chosen (0 imperial, 1 metric), when a file is given, the import ticked and the file's
-  // path typed, and when a design temperature is given, it typed over the box's, then OK.
+  // path typed, and when a design temperature is given, it typed over the box's, then OK, or what
+  // `ends` does with the dialog, its name box holding the keyboard.
   void WhenNewProjectDialogs(std::optional<std::string> standard, const QString& name, int towerType, int units,
-                             const std::filesystem::path& importFile = {}, const QString& designTemperature = {});
+                             const std::filesystem::path& importFile = {}, const QString& designTemperature = {},
+                             std::function<void(QWidget& dialog)> ends = {});
   // The first two of them on their own: in the project manager a workspace made in that folder and
   // New pressed; in the standard dialog the standard chosen and OK.
   void WhenWorkspaceAndNew(const std::filesystem::path& workspace);
@@ -205,10 +207,10 @@ public:
   // The folders the program shows the user from now on (an export's workspace), instead of opening
   // a file manager.
   void RecordShownFolders(std::vector<std::string>& shown);
-
-private:
   // The project window once the queued dialog steps are done and it is up.
   frmPelmora* WindowOnceUp();
+
+private:
   // The program started with its main window on the screen (with the project file, if named).
   void start(const std::filesystem::path& project);
   struct Step {

@@ -2,63 +2,22 @@
 // comment window a letter typed into a comment cell opens, and in the in-cell editor the first key
 // opens in a number cell and in a text cell.
 #include "journey.h"
+#include "typed_keys.h"
 
 #include "comment_view.h"
 #include "main_view.h"
 #include "scripted_prompter.h"
 #include "workbook_view.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <string>
 
 namespace {
-
-// Enter on the box that has the keyboard, then, from the instant the box has closed, keys typed at
-// 10 ms a key, as a user types on without looking whether the window behind has the keyboard back.
-// On a desktop the X server types them (xdotool) and delivers each to the window that has the
-// keyboard as it comes; elsewhere each goes to the window that has the keyboard at its moment.
-class TypedKeys {
-public:
-  TypedKeys(const QString& text, QWidget& box) {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
-      x_.start(xdotool, {"key", "Return"});
-      const QPointer<QWidget> closing(&box);
-      EXPECT_TRUE(Journey::WaitUntil([&] { return !closing || !closing->isVisible(); })) << "the box stayed";
-      x_.waitForFinished();
-      x_.start(xdotool, {"type", "--delay", "10", text});
-      return;
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this, text] {
-      // A key with no window to go to is lost, as on a desktop. It is given from the event loop,
-      // as the window system gives it: the window a key opens runs its own loop, and the keys
-      // after it come there.
-      QTimer::singleShot(0, [key = text.at(next_).toLatin1()] {
-        if (QWindow* focus = QGuiApplication::focusWindow()) QTest::keyClick(focus, key);
-      });
-      if (++next_ == text.size()) timer_.stop();
-    });
-    timer_.start();
-  }
-  bool Done() const { return x_.state() == QProcess::NotRunning && !timer_.isActive(); }
-
-private:
-  QProcess x_;
-  QTimer timer_;
-  int next_ = 0;
-};
 
 // A new project's table on screen in its grid; none where the table is not in its tree.
 WorkbookView* NewTableOnScreen(Journey& j, const char* table) {

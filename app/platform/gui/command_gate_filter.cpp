@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -81,6 +83,87 @@ void ReleaseHeld() {
   for (const std::function<void()>& show : std::exchange(held, {})) show();
 }
 
+// The typing held while a window opens (CommandGateFilter::TypeAhead), in the order given.
+struct HeldKey {
+  QEvent::Type type;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode, virtualKey, nativeModifiers;
+  QString text;
+  bool autoRepeat;
+  ushort count;
+};
+
+// More than a hand types in a window's opening is no typing ahead.
+constexpr std::size_t kMostHeldKeys = 512;
+
+struct TypedAhead {
+  int scopes = 0;                 // TypeAhead alive
+  std::vector<HeldKey> keys;      // held, waiting
+  std::set<int> down;             // held presses whose release is to be held too
+  QPointer<QWidget> window;       // kept for; none: told refused when the scopes end
+  bool kept = false;
+  bool delivering = false;
+  bool boxCameUp = false;         // a box shown while a held key was given
+};
+
+TypedAhead& typedAhead() {
+  static TypedAhead t;
+  return t;
+}
+
+// Typing, as against a key that asks for a command.
+bool IsTyping(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return !(key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35);
+}
+
+// Holds a key the running command would refuse, while a window opens: true when held.
+bool HoldTyped(QEvent& event) {
+  TypedAhead& t = typedAhead();
+  if (t.scopes == 0 || (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  if (event.type() == QEvent::KeyRelease) {
+    if (!t.down.count(key.key()) || key.isAutoRepeat()) return false;
+    t.down.erase(key.key());
+  } else {
+    if (!IsTyping(key) || t.keys.size() >= kMostHeldKeys) return false;
+    t.down.insert(key.key());
+  }
+  t.keys.push_back({event.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count()});
+  return true;
+}
+
+// Gives the held typing, once no command runs, to the widget with the keyboard in the window it was
+// kept for; what cannot be given so is refused. A key that brings a box up ends it: what was typed
+// after it was meant for the window, not for the box.
+void GiveTyped() {
+  TypedAhead& t = typedAhead();
+  if (t.delivering || t.scopes > 0 || t.keys.empty() || CommandGate::Busy() || pauses > 0) return;
+  const std::vector<HeldKey> keys = std::exchange(t.keys, {});
+  const QPointer<QWidget> window = std::exchange(t.window, nullptr);
+  t.delivering = true;
+  t.boxCameUp = false;
+  bool refused = false;
+  for (const HeldKey& k : keys) {
+    // The widget that has the keyboard, or, while no window has it yet (the window manager not yet
+    // round to the new window), the one that will: an editor a key opened there has its focus.
+    QWidget* to = QApplication::focusWidget();
+    if (!QApplication::activeWindow() && window) to = window->window()->focusWidget();
+    if (!window || !to || !(to == window || window->isAncestorOf(to)) || QApplication::activeModalWidget() ||
+        t.boxCameUp || CommandGate::Busy()) {
+      refused = refused || k.type == QEvent::KeyPress;
+      continue;
+    }
+    QKeyEvent event(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text, k.autoRepeat,
+                    k.count);
+    QApplication::sendEvent(to, &event);
+  }
+  t.delivering = false;
+  if (refused) CommandGate::TellRefused();
+}
+
 // One pause of the wait for an outside program, from the window's thread.
 void PumpWhileProgramRuns() {
   if (QThread::currentThread() != qApp->thread()) {
@@ -118,13 +201,18 @@ QWidget* TargetWindow(QObject* watched) {
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && (pauses > 0 || CommandGate::Busy())) NoteShown(watched);
+  if (event->type() == QEvent::Show && typedAhead().delivering)
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal()) typedAhead().boxCameUp = true;
   const Input input = InputOf(*event);
+  // What was typed ahead goes before anything given after it.
+  if (input != Input::None && !typedAhead().keys.empty()) GiveTyped();
   if (input == Input::Asks && pauses == 0) CommandGate::CountRequest();
   if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
   if (!target || Passes(target)) return false;
   // A close event taken by a filter would count as accepted: the window stays.
   if (event->type() == QEvent::Close) event->ignore();
+  if (HoldTyped(*event)) return true;
   if (input == Input::Asks) CommandGate::TellRefused();
   return true;
 }
@@ -160,3 +248,29 @@ void CommandGateFilter::AfterPause(std::function<void()> show) {
   if (pauses == 0) return show();
   held.push_back(std::move(show));
 }
+
+CommandGateFilter::TypeAhead::TypeAhead() { ++typedAhead().scopes; }
+
+CommandGateFilter::TypeAhead::~TypeAhead() {
+  TypedAhead& t = typedAhead();
+  t.kept = t.kept || kept_;
+  if (--t.scopes > 0) return;
+  t.down.clear();
+  const bool kept = std::exchange(t.kept, false);
+  if (!kept) t.window = nullptr;
+  if (t.keys.empty()) return;
+  if (!kept) {
+    const bool pressed = std::any_of(t.keys.begin(), t.keys.end(), [](const HeldKey& k) { return k.type == QEvent::KeyPress; });
+    t.keys.clear();
+    if (pressed) CommandGate::TellRefused();
+    return;
+  }
+  // Given once the command's last write is done; a key given before that comes after them.
+  CommandGate::AfterRequest(GiveTyped);
+}
+
+void CommandGateFilter::TypeAhead::KeepFor(QWidget* window) {
+  kept_ = window != nullptr;
+  typedAhead().window = window;
+}
+

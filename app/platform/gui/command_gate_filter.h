@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class CommandGateFilter : public QObject {
 public:
   explicit CommandGateFilter(QObject* parent = nullptr) : QObject(parent) {}
@@ -24,4 +26,23 @@ public:
   // Shows what needs no answer (a message) now, or, inside a pause, once the pause has ended, where
   // the window on top takes its key; the caller goes on meanwhile.
   static void AfterPause(std::function<void()> show);
+
+  // Typing given while a window opens (the program still building it, the user already typing into
+  // its first table): held while this lives, in place of refused, and given once the command has
+  // ended to the widget that then has the keyboard, as though typed then, when that lies in the
+  // window it was kept for. Only typing is held: a key with Ctrl, Alt or Meta, or a function key,
+  // asks for a command and is refused as in any other command; typing not kept is refused too, and
+  // so is what follows a key that brought a box up.
+  class TypeAhead {
+  public:
+    TypeAhead();
+    ~TypeAhead();
+    TypeAhead(const TypeAhead&) = delete;
+    TypeAhead& operator=(const TypeAhead&) = delete;
+    // The held keys are for that window: the one opened, which takes the keyboard.
+    void KeepFor(QWidget* window);
+
+  private:
+    bool kept_ = false;
+  };
 };

@@ -129,6 +129,91 @@ TEST(CommandGateFilter, WhatARunningCommandRefusesIsToldAndAWindowSystemCloseIsR
   CommandGate::SetRefusalTeller(nullptr);
 }
 
+// Typing while a window opens is held and given to it once the command has ended, in the order
+// typed and before anything typed after; a key asking for a command is refused as ever. Typing not
+// kept for a window, typing after a key that brought a box up, and typing whose window no longer
+// has the keyboard are refused, told once.
+TEST(CommandGateFilter, TypingWhileAWindowOpensIsGivenToItOnceTheCommandHasEnded) {
+  CommandGateFilter::Install();
+  int told = 0;
+  CommandGate::SetRefusalTeller([&told] { ++told; });
+  Window main, other;
+  // The window the command opens: the keys are given to its box once it has the keyboard.
+  const auto opening = [&](bool keep, const std::function<void()>& typed) {
+    told = 0;
+    QApplication::setActiveWindow(&main.frame);
+    main.box->setFocus();
+    auto running = std::make_unique<CommandGate::Hold>();
+    {
+      CommandGateFilter::TypeAhead typing;
+      typed();
+      if (keep) typing.KeepFor(&main.frame);
+    }
+    EXPECT_EQ(main.box->text(), "") << "nothing is given while the command runs";
+    running.reset();
+  };
+
+  // "12", Backspace, "3" held; Ctrl, Ctrl+A and F2 refused at once, each told; "4" given after the
+  // command goes last.
+  opening(true, [&] {
+    QTest::keyClicks(main.box, "12");
+    QTest::keyClick(main.box, Qt::Key_Backspace);
+    QTest::keyClick(main.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(main.box, Qt::Key_F2);
+    QTest::keyClick(main.box, Qt::Key_3);
+  });
+  EXPECT_EQ(told, 3);
+  QTest::keyClick(main.box, Qt::Key_4);
+  EXPECT_EQ(main.box->text(), "134");
+  QCoreApplication::processEvents();  // the posted giving finds nothing left
+  EXPECT_EQ(main.box->text(), "134");
+  EXPECT_EQ(told, 3);
+
+  // Given from the event loop when nothing is typed after the command.
+  main.box->clear();
+  opening(true, [&] { QTest::keyClicks(main.box, "ab"); });
+  QTRY_COMPARE(main.box->text(), QStringLiteral("ab"));
+  EXPECT_EQ(told, 0);
+
+  // Not kept: no window opened.
+  main.box->clear();
+  opening(false, [&] { QTest::keyClicks(main.box, "ab"); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.box->text(), "");
+  EXPECT_EQ(told, 1);
+
+  // The keyboard is in another window by then.
+  opening(true, [&] {
+    QTest::keyClicks(main.box, "ab");
+    QApplication::setActiveWindow(&other.frame);
+    other.box->setFocus();
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.box->text(), "");
+  EXPECT_EQ(other.box->text(), "");
+  EXPECT_EQ(told, 1);
+
+  // Enter brings a box up: the "2" typed after it was not meant for the box, nor given after it.
+  int boxes = 0;
+  QObject::connect(main.box, &QLineEdit::returnPressed, main.box, [&] {
+    ++boxes;
+    QDialog box;
+    box.setModal(true);
+    QTimer::singleShot(0, &box, &QDialog::accept);
+    box.exec();
+  });
+  opening(true, [&] {
+    QTest::keyClick(main.box, Qt::Key_1);
+    QTest::keyClick(main.box, Qt::Key_Return);
+    QTest::keyClick(main.box, Qt::Key_2);
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(main.box->text(), "1");
+  EXPECT_EQ(told, 1);
+  CommandGate::SetRefusalTeller(nullptr);
+}
+
 TEST(CommandGateFilter, WhileAnOutsideProgramRunsTheTimersTickAndNoWindowTakesInput) {
   CommandGateFilter::Install();
   int told = 0;

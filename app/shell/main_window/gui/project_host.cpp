@@ -331,9 +331,13 @@ void ProjectHost::OpenPrj(bool NewPrj, const std::string& path, std::int32_t Prj
   if (!catalogue_)
     catalogue_ = std::make_unique<ProgramCatalogue>(prompter_, platform::ToPath(main_.ProgramDir),
                                                     main_.edition.EditionMode);
+  // What the user types while the window is built is for its first table.
+  CommandGateFilter::TypeAhead typing;
+  const std::size_t before = windows_.size();
   try {
     OpenPrjOfMainWindow(prompter_, *catalogue_, main_.open, *this, main_.edition.EditionMode, main_.CurWorkSpace,
                         NewPrj, path, PrjType);
+    if (windows_.size() > before && windows_.back()->sub) typing.KeepFor(windows_.back()->sub);
   } catch (const std::exception& e) {
     prompter_.tell(ProcedureErrorText("OpenPrj", e));
     main_.EnableMenus();
