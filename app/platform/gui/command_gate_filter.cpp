@@ -135,22 +135,24 @@ bool HoldTyped(QEvent& event) {
   return true;
 }
 
-// Gives the held typing, once no command runs, to the widget with the keyboard in the window it was
-// kept for; what cannot be given so is refused. A key that brings a box up ends it: what was typed
-// after it was meant for the window, not for the box.
+// Gives the held typing, once no command runs and its window has the keyboard, to the widget with
+// the keyboard there; while no window has it (the window manager not yet round to the new window)
+// it waits. Refused, told once: all of it when another window has the keyboard, and what follows a
+// key that brought a box up, which was meant for the window, not for the box. Keys the user types
+// meanwhile go behind it (QueueTyped), in the order typed.
 void GiveTyped() {
   TypedAhead& t = typedAhead();
   if (t.delivering || t.scopes > 0 || t.keys.empty() || CommandGate::Busy() || pauses > 0) return;
-  const std::vector<HeldKey> keys = std::exchange(t.keys, {});
+  QWidget* active = QApplication::activeWindow();
+  if (t.window && !active) return;
   const QPointer<QWidget> window = std::exchange(t.window, nullptr);
   t.delivering = true;
   t.boxCameUp = false;
   bool refused = false;
-  for (const HeldKey& k : keys) {
-    // The widget that has the keyboard, or, while no window has it yet (the window manager not yet
-    // round to the new window), the one that will: an editor a key opened there has its focus.
+  while (!t.keys.empty()) {
+    const HeldKey k = t.keys.front();
+    t.keys.erase(t.keys.begin());
     QWidget* to = QApplication::focusWidget();
-    if (!QApplication::activeWindow() && window) to = window->window()->focusWidget();
     if (!window || !to || !(to == window || window->isAncestorOf(to)) || QApplication::activeModalWidget() ||
         t.boxCameUp || CommandGate::Busy()) {
       refused = refused || k.type == QEvent::KeyPress;
@@ -162,6 +164,21 @@ void GiveTyped() {
   }
   t.delivering = false;
   if (refused) CommandGate::TellRefused();
+}
+
+// A key the user typed while held ones wait for their window or are being given: queued behind
+// them, unless a box they brought up takes it. The keys given are not the user's own as the window
+// system sends them. True when queued.
+bool QueueTyped(QEvent& event) {
+  TypedAhead& t = typedAhead();
+  const bool waiting = t.scopes == 0 && t.window && !t.keys.empty();
+  if (!(t.delivering || waiting) || !event.spontaneous() || t.boxCameUp || QApplication::activeModalWidget() ||
+      (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease))
+    return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  t.keys.push_back({event.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count()});
+  return true;
 }
 
 // One pause of the wait for an outside program, from the window's thread.
@@ -204,8 +221,14 @@ bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && typedAhead().delivering)
     if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal()) typedAhead().boxCameUp = true;
   const Input input = InputOf(*event);
-  // What was typed ahead goes before anything given after it.
+  // What was typed ahead goes before anything given after it, and once its window has the keyboard.
+  if (input != Input::None && QueueTyped(*event)) {
+    GiveTyped();
+    return true;
+  }
   if (input != Input::None && !typedAhead().keys.empty()) GiveTyped();
+  // A window that comes to have the keyboard gives it to its focus widget once this event is done.
+  if (event->type() == QEvent::WindowActivate && !typedAhead().keys.empty()) CommandGate::Post(GiveTyped);
   if (input == Input::Asks && pauses == 0) CommandGate::CountRequest();
   if (input == Input::None || (!CommandGate::Busy() && pauses == 0)) return false;
   QWidget* target = TargetWindow(watched);
@@ -248,6 +271,8 @@ void CommandGateFilter::AfterPause(std::function<void()> show) {
   if (pauses == 0) return show();
   held.push_back(std::move(show));
 }
+
+bool CommandGateFilter::TypingAhead() { return typedAhead().scopes > 0; }
 
 CommandGateFilter::TypeAhead::TypeAhead() { ++typedAhead().scopes; }
 

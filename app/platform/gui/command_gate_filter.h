@@ -33,6 +33,9 @@ public:
   // window it was kept for. Only typing is held: a key with Ctrl, Alt or Meta, or a function key,
   // asks for a command and is refused as in any other command; typing not kept is refused too, and
   // so is what follows a key that brought a box up.
+  // Whether a window opens, its typing held (a TypeAhead lives): a progress window shown then
+  // leaves the keyboard where it is.
+  static bool TypingAhead();
   class TypeAhead {
   public:
     TypeAhead();

@@ -175,6 +175,21 @@ TEST(CommandGateFilter, TypingWhileAWindowOpensIsGivenToItOnceTheCommandHasEnded
   QTRY_COMPARE(main.box->text(), QStringLiteral("ab"));
   EXPECT_EQ(told, 0);
 
+  // No window has the keyboard when the command ends (the window manager not yet round to the new
+  // one): the keys wait, and a key typed meanwhile goes behind them; they come once it has it.
+  main.box->clear();
+  opening(true, [&] {
+    QTest::keyClicks(main.box, "ab");
+    QApplication::setActiveWindow(nullptr);
+  });
+  QTest::keyClick(main.box, Qt::Key_C);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.box->text(), "");
+  QApplication::setActiveWindow(&main.frame);
+  main.box->setFocus();
+  QTRY_COMPARE(main.box->text(), QStringLiteral("abc"));
+  EXPECT_EQ(told, 0);
+
   // Not kept: no window opened.
   main.box->clear();
   opening(false, [&] { QTest::keyClicks(main.box, "ab"); });

@@ -67,6 +67,9 @@ void dlgWaitView::opened() {
   const QRect over = owner_ ? owner_->frameGeometry()
                             : (w->screen() ? w->screen()->availableGeometry() : QRect());
   if (over.isValid()) w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
+  // While a project window opens the keys typed are for its first table: the desktop must not move
+  // the keyboard to this window and back meanwhile, or a key typed then reaches no window.
+  w->setAttribute(Qt::WA_ShowWithoutActivating, CommandGateFilter::TypingAhead());
   w->show();
 }
 
@@ -146,7 +149,7 @@ void dlgWaitView::repaint(const State& s) {
   if (!window_->isVisible()) window_->show();
   // With the keyboard, behind other dialogs, yet above its owner (activated first, since the
   // window system raises the window it activates); drawn at once, since the caller may block next.
-  window_->activateWindow();
+  if (!CommandGateFilter::TypingAhead()) window_->activateWindow();
   SendToBackOfOwner(*window_);
   if (whole) window_->repaint();
   else bar_->repaint();
