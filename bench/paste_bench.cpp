@@ -2,14 +2,20 @@
 // platform is named): a block of 10 columns, 50 and 500 rows (500 and 5,000 cells), pasted into
 // GUY GEOMETRY of a guyed mast of 15 load cases, with 0 and 4 other projects open in their windows.
 // Beside it, in the same run, the same text written and checked without a window: the paste
-// command on a window-less copy of the project ("alone"). Counters: cpu_ms of a paste; vs_alone;
+// command on a window-less copy of the project, its cells checked by the program's own value
+// checks ("alone"). Counters: cpu_ms of a paste; vs_alone;
 // vs_no_others (the same variant with no other project open); exponent (from 500 to 5,000 cells).
 // scripts/bench-instructions counts the same stretches by instructions.
 #include "main_window_bench.h"
 
+#include "check_cell_value.h"
 #include "clipboard.h"
+#include "database_lookups.h"
+#include "end_of_edit.h"
 #include "find_tables.h"
 #include "grid_edit_commands.h"
+#include "grid_host.h"
+#include "program_check_services.h"
 #include "scripted_table_host.h"
 #include "workbook_view.h"
 
@@ -53,6 +59,72 @@ public:
   std::string text;
 };
 
+// What the grid editing asks of the program, without a window: the program's own value checks of
+// the project; nothing else is asked by a paste.
+class CheckingGridHost final : public GridHost {
+public:
+  CheckingGridHost(frmPelmora& win, TableCommandHost& commands, const DatabaseFolders& folders)
+      : win_(win), commands_(commands),
+        services_(win, win.prompter(), folders, [folders] { return AntennaDatabaseFolders{folders.UserAppDir, {}, {}}; }) {}
+  TableCommandHost& Commands() override { return commands_; }
+  bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo& info, Workbook& book,
+                      std::int16_t sheet, std::int32_t row, std::int16_t col, std::string& msg) override {
+    CheckRun run(win_, services_);
+    return ::CheckCellValue(run, value, title, info, book, sheet, row, col, msg);
+  }
+  CellCheck TableCheck(std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet) override {
+    return TableChecks(win_, services_, title, info, book, sheet);
+  }
+  void ShowComment(dlgComment&) override {}
+  const Speller* CommentSpeller() override { return nullptr; }
+  SpellingPrompt* CommentSpellingPrompt() override { return nullptr; }
+  std::string EditPictures(std::string_view, std::string_view, std::string_view pictures) override {
+    return std::string(pictures);
+  }
+  bool TakeAddToDbRequest(std::int16_t) override { return false; }
+  void addDAtoAntennaDB(Workbook&, std::int16_t) override {}
+  void LoadHelpForTable(std::string_view, std::int16_t, std::string_view) override {}
+  void BookClick(Workbook&, std::int32_t, std::int32_t) override {}
+  void BookSelChange(Workbook&) override {}
+  void ShowCellPosition(Workbook&) override {}
+  void ShowCellNote(Workbook&) override {}
+  void SetGridFocus(Workbook&) override {}
+  void EndInCellEdit(Workbook&) override {}
+  void CopySelection(Workbook&) override {}
+  void StartInCellEdit(Workbook&) override {}
+  bool CellRect(Workbook&, std::int32_t, std::int32_t, GridCellRect&) override { return false; }
+  bool ListButtonVisible() override { return false; }
+  void HideListButton() override {}
+  void CloseCellOffers() override {}
+  GridCellRect PictureMark() override { return {}; }
+  void ShowPictureMark(std::int32_t, std::int32_t) override {}
+  void HidePictureMark() override {}
+  GridCellRect TabMainRect() override { return {}; }
+
+private:
+  frmPelmora& win_;
+  TableCommandHost& commands_;
+  ProgramCheckServices services_;
+};
+
+// The table commands' host of the window-less project: a paste's cells are checked as the program
+// checks them.
+class CheckingTableHost final : public ScriptedTableHost {
+public:
+  CheckingTableHost(Workbook* commentGrid, frmPelmora& win, const DatabaseFolders& folders)
+      : ScriptedTableHost(commentGrid), win_(win), folders_(folders), grid_(win, *this, folders) {}
+  void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) override {
+    // As the program's: the guy and line lookups share one open of the databases.
+    const DatabaseLookups databases(folders_, win_.prjUnits);
+    ::CheckPastedEntries(win_, grid_, grid, entries);
+  }
+
+private:
+  frmPelmora& win_;
+  DatabaseFolders folders_;
+  CheckingGridHost grid_;
+};
+
 // The measured project as no window shows it, its GUY GEOMETRY current in its grid.
 struct WindowLess {
   explicit WindowLess(bench::MainWindowBench& program)
@@ -60,7 +132,8 @@ struct WindowLess {
     if (!project.Reopen(program.workspace() / (kMeasured + ".KRX"))) return;
     frmPelmora& win = project.win();
     commentGrid = &win.bkGenTbls;
-    host.emplace(commentGrid);
+    const frmMain& main = program.journey().main();
+    host.emplace(commentGrid, win, DatabaseFolders{main.UserAppDir, main.ProgramDir});
     win.LastClicked = 1;
     win.tclMain.Tab = 0;
     const std::int32_t sheet = FindTblInWBook(win.bkGenTbls, kTable);
@@ -75,7 +148,7 @@ struct WindowLess {
   }
   round_trip::RoundTripProject project;
   Workbook* commentGrid = nullptr;
-  std::optional<ScriptedTableHost> host;
+  std::optional<CheckingTableHost> host;
   TextClipboard clipboard;
   GridEditCommands commands{clipboard};
   bool opened = false;
@@ -94,7 +167,10 @@ struct Session {
       for (std::int64_t k = 1; k <= otherCount; ++k) names.push_back(Other(k));
       program.KeepOpen(names);
       others = otherCount;
+      // Both copies of the project start each group of cases as saved, whatever the cases before
+      // left in their tables.
       measured = nullptr;
+      alone.reset();
     }
     if (!measured) measured = program.Open(kMeasured);
     if (!alone) alone.emplace(program);

@@ -14,6 +14,7 @@
 #include "vb_rules.h"
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <exception>
 #include <optional>
@@ -403,6 +404,23 @@ bool TableCellCheck::operator()(const CellValue& value, std::int32_t row, std::i
     msg = "Input Error!";
     return inRules ? false : verdict;
   }
+}
+
+std::function<bool(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg)> TableChecks(
+    frmPelmora& win, CheckServices& services, std::string_view title, const TblInfo& info, Workbook& book,
+    std::int16_t sheet) {
+  // The table's rules sorted and its lookups kept once for all the cells, as the full check does.
+  struct Kept {
+    Kept(frmPelmora& win, CheckServices& services, std::string_view title, const TblInfo& info, Workbook& book,
+         std::int16_t sheet)
+        : run(win, services), check(run, title, info, book, sheet) {}
+    CheckRun run;
+    TableCellCheck check;
+  };
+  auto kept = std::make_shared<Kept>(win, services, title, info, book, sheet);
+  return [kept](const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg) {
+    return kept->check(value, row, col, msg);
+  };
 }
 
 bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view title,

@@ -49,6 +49,12 @@ bool CheckCellValue(CheckRun& run, const CellValue& value, std::string_view titl
                     const TblInfo& info, Workbook& book, std::int16_t sheet, std::int32_t row,
                     std::int16_t col, std::string& msg);
 
+// The value checks of many cells of one table, its values unchanged between them (a paste's):
+// one TableCellCheck and its run for them all. The title and the book must outlive it.
+std::function<bool(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg)> TableChecks(
+    frmPelmora& win, CheckServices& services, std::string_view title, const TblInfo& info, Workbook& book,
+    std::int16_t sheet);
+
 // The cells of one table checked one after another, each as CheckCellValue checks it, with the
 // table's rules sorted by column once, their lookups' indexes kept from cell to cell and the
 // column ranges read once.

@@ -125,7 +125,13 @@ std::optional<EditedTable> editedTable(const frmPelmora& win, const Workbook& gr
 // The check of the entry of the grid's current cell (no comment cell) against its table: the
 // column's format, the number test, the value check, the verdict colour, the cell note and the
 // paired cell. False when the entry is no number of its column's kind: nothing is marked then.
-bool checkEntry(frmPelmora& win, GridHost& host, Workbook& grid, const EditedTable& table, std::string& EditString) {
+// The workbook that holds the edited table's values for its checks.
+Workbook& checkedBook(frmPelmora& win, const EditedTable& table) {
+  return table.loadCase < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
+}
+
+bool checkEntry(frmPelmora& win, const GridHost::CellCheck& check, Workbook& grid, const EditedTable& table,
+                std::string& EditString) {
   const std::int32_t s = grid.Sheet(), r = grid.Row(), c = grid.Col();
   const TblInfo& R = *table.info;
   // The pictures column lies beyond the record's columns: it holds no value to check.
@@ -137,10 +143,8 @@ bool checkEntry(frmPelmora& win, GridHost& host, Workbook& grid, const EditedTab
   CellValue value;
   if (!columnValue(R.ColKinds[c - 1], EditString, value)) return false;
 
-  Workbook& W = table.loadCase < 1 ? win.bvGenTbls : loadCaseBook(win, win.PrjCurLoadC);
   std::string message;
-  const bool verdict = host.CheckCellValue(value, table.title, R, W, static_cast<std::int16_t>(s), r,
-                                           static_cast<std::int16_t>(c), message);
+  const bool verdict = check(value, r, static_cast<std::int16_t>(c), message);
 
   if (grid.GetFont().Color != WorkbookColor::Comment)
     grid.SetFont(FontChange{.Color = verdict ? WorkbookColor::WindowText : kFailColor});
@@ -167,7 +171,9 @@ void BookEndEdit(frmPelmora& win, GridHost& host, Workbook& grid, std::string& E
   if (grid.Col() == grid.MaxCol()) return markComment(win, grid);
   try {
     const std::optional<EditedTable> table = editedTable(win, grid);
-    if (table && !checkEntry(win, host, grid, *table, EditString)) refuseNumber(win, host, grid, Cancel);
+    if (table && !checkEntry(win, host.TableCheck(table->title, *table->info, checkedBook(win, *table), static_cast<std::int16_t>(grid.Sheet())),
+                             grid, *table, EditString))
+      refuseNumber(win, host, grid, Cancel);
   } catch (const std::exception& e) {
     // A value that could not be checked must not enter as if it had been; the message tells why.
     Cancel = 1;
@@ -185,8 +191,11 @@ void CheckPastedEntries(frmPelmora& win, GridHost& host, Workbook& grid, std::ve
     if (!std::exchange(told, true)) ShowStandardError(win.prompter(), e, "BookEndEdit", CodeUnit::Form, "frmPelmora");
   };
   std::optional<EditedTable> table;
+  GridHost::CellCheck check;
   try {
     table = editedTable(win, grid);
+    // One check for the whole paste: every cell is written before the first is checked.
+    if (table) check = host.TableCheck(table->title, *table->info, checkedBook(win, *table), static_cast<std::int16_t>(grid.Sheet()));
   } catch (const std::exception& e) {
     for (PastedEntry& entry : entries)
       if (!entry.Text.empty() && entry.Col != grid.MaxCol()) failed(entry, e);
@@ -198,9 +207,9 @@ void CheckPastedEntries(frmPelmora& win, GridHost& host, Workbook& grid, std::ve
       markComment(win, cell);
       continue;
     }
-    if (!table) continue;
+    if (!table || !check) continue;
     try {
-      if (!checkEntry(win, host, cell, *table, entry.Text)) entry.Verdict = PastedEntry::NotANumber;
+      if (!checkEntry(win, check, cell, *table, entry.Text)) entry.Verdict = PastedEntry::NotANumber;
     } catch (const std::exception& e) {
       failed(entry, e);
     }

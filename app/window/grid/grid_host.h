@@ -10,6 +10,7 @@
 #include "workbook.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,16 @@ public:
   virtual bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo& info,
                               Workbook& book, std::int16_t sheet, std::int32_t row,
                               std::int16_t col, std::string& msg) = 0;
+  // The value checks of many cells of one table one after another, its values unchanged between
+  // them (a paste's, once every cell is written): each as CheckCellValue checks it. The title and
+  // the book must outlive the check.
+  using CellCheck = std::function<bool(const CellValue& value, std::int32_t row, std::int16_t col, std::string& msg)>;
+  virtual CellCheck TableCheck(std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet) {
+    return [this, title, &info, &book, sheet](const CellValue& value, std::int32_t row, std::int16_t col,
+                                              std::string& msg) {
+      return CheckCellValue(value, title, info, book, sheet, row, col, msg);
+    };
+  }
 
   // ---- dialogs, modal, owned by the main window ----
   virtual void ShowComment(dlgComment& dlg) = 0;

@@ -118,3 +118,24 @@ TEST_F(Frame, ARunsRecordsAreThoseOfTheTitlesAsked) {
 }
 
 }  // namespace
+
+// A paste's cells checked by one check of their table give, cell after cell, the verdicts and the
+// messages of the cells checked one at a time: a rule between columns, the range, a clean value.
+TEST_F(Frame, OneCheckOfATableGivesEachCellsOwnVerdict) {
+  struct Case {
+    std::int16_t col;
+    CellValue value;
+  };
+  const Case cases[] = {{4, 60.0}, {4, 10.0}, {1, 51.0}, {1, 10.0}, {4, 30.0}, {4, 19.0}};
+  auto together = TableChecks(win, services, "LATTICE PANEL GEOMETRY", info, win.bvGenTbls,
+                              static_cast<std::int16_t>(panels));
+  for (const Case& c : cases) {
+    std::string alone, inOne;
+    const bool verdict = check("LATTICE PANEL GEOMETRY", panels, c.col, c.value, alone);
+    EXPECT_EQ(together(c.value, 2, c.col, inOne), verdict) << "column " << c.col;
+    EXPECT_EQ(inOne, alone) << "column " << c.col;
+  }
+  std::string msg;
+  EXPECT_FALSE(together(60.0, 2, 4, msg));
+  EXPECT_EQ(msg, "ERROR: Bottom Elevation Should Be Smaller Than Top Elevation  ");
+}

@@ -118,6 +118,9 @@ public:
     CheckRun run(p_.win, p_.checks);
     return ::CheckCellValue(run, value, title, info, book, sheet, row, col, msg);
   }
+  CellCheck TableCheck(std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet) override {
+    return TableChecks(p_.win, p_.checks, title, info, book, sheet);
+  }
   void ShowComment(dlgComment& dlg) override {
     dlgCommentView view(dlg, p_.owner);
     view.exec();
