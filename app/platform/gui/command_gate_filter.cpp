@@ -94,6 +94,11 @@ struct HeldKey {
   ushort count;
 };
 
+HeldKey HeldOf(const QKeyEvent& key) {
+  return {key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
+          key.text(), key.isAutoRepeat(), key.count()};
+}
+
 // More than a hand types in a window's opening is no typing ahead.
 constexpr std::size_t kMostHeldKeys = 512;
 
@@ -130,8 +135,7 @@ bool HoldTyped(QEvent& event) {
     if (!IsTyping(key) || t.keys.size() >= kMostHeldKeys) return false;
     t.down.insert(key.key());
   }
-  t.keys.push_back({event.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count()});
+  t.keys.push_back(HeldOf(key));
   return true;
 }
 
@@ -176,8 +180,7 @@ bool QueueTyped(QEvent& event) {
       (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease))
     return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
-  t.keys.push_back({event.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count()});
+  t.keys.push_back(HeldOf(key));
   return true;
 }
 
