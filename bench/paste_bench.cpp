@@ -14,7 +14,7 @@
 #include "end_of_edit.h"
 #include "find_tables.h"
 #include "grid_edit_commands.h"
-#include "grid_host.h"
+#include "grid_fixture.h"
 #include "program_check_services.h"
 #include "scripted_table_host.h"
 #include "workbook_view.h"
@@ -60,13 +60,12 @@ public:
 };
 
 // What the grid editing asks of the program, without a window: the program's own value checks of
-// the project; nothing else is asked by a paste.
-class CheckingGridHost final : public GridHost {
+// the project; the rest is the tests' scripted host, which a paste asks nothing of.
+class CheckingGridHost final : public ScriptedGridHost {
 public:
-  CheckingGridHost(frmPelmora& win, TableCommandHost& commands, const DatabaseFolders& folders)
-      : win_(win), commands_(commands),
+  CheckingGridHost(frmPelmora& win, const DatabaseFolders& folders)
+      : win_(win),
         services_(win, win.prompter(), folders, [folders] { return AntennaDatabaseFolders{folders.UserAppDir, {}, {}}; }) {}
-  TableCommandHost& Commands() override { return commands_; }
   bool CheckCellValue(const CellValue& value, std::string_view title, const TblInfo& info, Workbook& book,
                       std::int16_t sheet, std::int32_t row, std::int16_t col, std::string& msg) override {
     CheckRun run(win_, services_);
@@ -75,35 +74,9 @@ public:
   CellCheck TableCheck(std::string_view title, const TblInfo& info, Workbook& book, std::int16_t sheet) override {
     return TableChecks(win_, services_, title, info, book, sheet);
   }
-  void ShowComment(dlgComment&) override {}
-  const Speller* CommentSpeller() override { return nullptr; }
-  SpellingPrompt* CommentSpellingPrompt() override { return nullptr; }
-  std::string EditPictures(std::string_view, std::string_view, std::string_view pictures) override {
-    return std::string(pictures);
-  }
-  bool TakeAddToDbRequest(std::int16_t) override { return false; }
-  void addDAtoAntennaDB(Workbook&, std::int16_t) override {}
-  void LoadHelpForTable(std::string_view, std::int16_t, std::string_view) override {}
-  void BookClick(Workbook&, std::int32_t, std::int32_t) override {}
-  void BookSelChange(Workbook&) override {}
-  void ShowCellPosition(Workbook&) override {}
-  void ShowCellNote(Workbook&) override {}
-  void SetGridFocus(Workbook&) override {}
-  void EndInCellEdit(Workbook&) override {}
-  void CopySelection(Workbook&) override {}
-  void StartInCellEdit(Workbook&) override {}
-  bool CellRect(Workbook&, std::int32_t, std::int32_t, GridCellRect&) override { return false; }
-  bool ListButtonVisible() override { return false; }
-  void HideListButton() override {}
-  void CloseCellOffers() override {}
-  GridCellRect PictureMark() override { return {}; }
-  void ShowPictureMark(std::int32_t, std::int32_t) override {}
-  void HidePictureMark() override {}
-  GridCellRect TabMainRect() override { return {}; }
 
 private:
   frmPelmora& win_;
-  TableCommandHost& commands_;
   ProgramCheckServices services_;
 };
 
@@ -112,7 +85,7 @@ private:
 class CheckingTableHost final : public ScriptedTableHost {
 public:
   CheckingTableHost(Workbook* commentGrid, frmPelmora& win, const DatabaseFolders& folders)
-      : ScriptedTableHost(commentGrid), win_(win), folders_(folders), grid_(win, *this, folders) {}
+      : ScriptedTableHost(commentGrid), win_(win), folders_(folders), grid_(win, folders) {}
   void CheckPastedEntries(Workbook& grid, std::vector<PastedEntry>& entries) override {
     // As the program's: the guy and line lookups share one open of the databases.
     const DatabaseLookups databases(folders_, win_.prjUnits);
