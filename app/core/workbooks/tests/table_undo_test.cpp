@@ -45,6 +45,13 @@ struct PostedUndo : Undo {
   void runPosted() {
     for (auto& action : std::exchange(posted, {})) action();
   }
+  // A request that writes 2, and a second that takes it back: the table at its first state again.
+  void ChangeAndUndo() {
+    CommandGate::CountRequest();
+    set(2);
+    CommandGate::CountRequest();
+    UnDo(win, host);
+  }
 };
 
 TEST_F(Undo, SnapshotsEditsUndoAndRedoInSequence) {
@@ -273,10 +280,7 @@ TEST_F(Undo, EveryRequestsChangesAreOneStepAndRedoNeverWritesOverANewerOne) {
 TEST_F(PostedUndo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
   {
     TableUndoWatch watch(win, host);
-    CommandGate::CountRequest();
-    set(2);
-    CommandGate::CountRequest();
-    UnDo(win, host);
+    ChangeAndUndo();
     ASSERT_EQ(cell(), 1);
     ASSERT_FALSE(host.enabled("mnuEditUnDo"));
 
@@ -308,10 +312,7 @@ TEST_F(PostedUndo, AtTheFirstStateUndoIsOfferedExactlyForAChange) {
 TEST_F(PostedUndo, ARequestThatTakesItsWriteBackKeepsRedo) {
   {
     TableUndoWatch watch(win, host);
-    CommandGate::CountRequest();
-    set(2);
-    CommandGate::CountRequest();
-    UnDo(win, host);
+    ChangeAndUndo();
     ASSERT_EQ(cell(), 1);
     ASSERT_TRUE(host.enabled("mnuEditReDo"));
     CommandGate::CountRequest();
