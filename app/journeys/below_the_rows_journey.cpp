@@ -1,7 +1,6 @@
-// The row and cell commands after a click in the grid's empty area below the rows, where no cell
-// is shown current: their keys change nothing, and the Edit menu and the grid's own menu offer
-// none of them. On a cell the user sees current they act there, and Undo takes it back; no key
-// makes a heading cell current. A pasted value is checked as a typed one is.
+// The row and cell commands act on the cell current: a click in the grid's empty area below the
+// rows makes the table's new row current, and Undo takes it back; no key makes a heading cell
+// current. A pasted value is checked as a typed one is.
 #include "guyed_mast.h"
 
 #include "error_list.h"
@@ -9,9 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDialog>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -49,6 +45,15 @@ std::vector<std::string> ShownTexts(const WorkbookView& grid) {
   return rows;
 }
 
+// The rows shown, less the blank rows at the table's end.
+std::vector<std::string> Filled(const WorkbookView& grid) {
+  std::vector<std::string> rows = ShownTexts(grid);
+  while (rows.size() > static_cast<std::size_t>(grid.Book().FixedRows()) &&
+         rows.back().find_first_not_of('|') == std::string::npos)
+    rows.pop_back();
+  return rows;
+}
+
 // The texts of the heading rows, shown now or before.
 std::vector<std::string> HeadingTexts(const std::vector<std::string>& shown, int headings) {
   return {shown.begin(), shown.begin() + headings};
@@ -69,37 +74,19 @@ void PasteByKey(const QString& text) {
   Journey::Press(Qt::Key_V, Qt::ControlModifier);
 }
 
-// The row commands by their keys, and a paste: none may change the table. The Edit menu and the
-// grid's own menu opened below the rows offer none of the items on the current cell or its row.
-void EveryRowCommandBelowTheRows(Journey& j, WorkbookView& grid) {
+// A press below the rows makes the table's new row current: a row appended below the filled last
+// row, which the row items then act on; the rows above stay as they were.
+void BelowTheRowsIsTheNewRow(Journey& j, WorkbookView& grid) {
+  const std::vector<std::string> before = Filled(grid);
+  const int rows = grid.Book().MaxRow();
   ClickBelowTheRows(grid);
   EXPECT_EQ(Focused(), &grid);
-  EXPECT_FALSE(grid.currentIndex().isValid());
-  EXPECT_EQ(j.view().statusBar()->currentMessage(), "") << "the status bar names a cell";
-  for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-           {Qt::Key_F2, {}}, {Qt::Key_F3, {}}, {Qt::Key_F3, Qt::ControlModifier}, {Qt::Key_F12, {}},
-           {Qt::Key_F12, Qt::ControlModifier}, {Qt::Key_I, Qt::ControlModifier}, {Qt::Key_B, Qt::ControlModifier},
-           {Qt::Key_X, Qt::ControlModifier}})
-    Journey::Press(key, modifiers);
-  PasteByKey("240\t7\r\n");
-  for (const char* item : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditInsertBlankRow",
-                           "mnuEditCopyInsertRow", "mnuEditCopyAppendRow", "mnuEditSelectRow", "mnuEditDeleteRow",
-                           "mnuEditeCommentRow", "mnuEditeUnCommentRow", "mnuEditSpeedLine"})
-    EXPECT_FALSE(j.Offered(item)) << item << " is offered with no cell current";
-  EXPECT_TRUE(j.Offered("mnuEditAppendBlankRow")) << "a row can still be added below the last";
-  const QPoint below = BelowTheRows(grid);
-  j.WhenModal<QDialog>([](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
-                       "the sort dialog: Escape");
-  const std::shared_ptr<QStringList> offered = Journey::ChooseInNextPopup("&Sort Data");
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, below, grid.viewport()->mapToGlobal(below));
-  QApplication::sendEvent(grid.viewport(), &menu);
-  QCoreApplication::processEvents();
-  for (const QString item : {"Cu&t", "&Copy", "&Paste", "&Select Row", "&Delete Row", "&Insert Blank Row",
-                             "C&opy and Insert Row", "Cop&y and Append Row", "Ignor&e Row", "Resto&re Row"})
-    EXPECT_FALSE(offered->contains(item)) << item.toStdString() << " is offered in the grid's menu";
-  // Sort Data, on the whole table, is offered; its dialog given up with Escape.
-  EXPECT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
-  EXPECT_FALSE(grid.currentIndex().isValid()) << "a command or menu showed a cell current";
+  ASSERT_EQ(grid.Book().MaxRow(), rows + 1);
+  EXPECT_EQ(grid.currentIndex(), grid.model()->index(rows, 0));
+  EXPECT_EQ(j.view().statusBar()->currentMessage(), QString("Row=%1;  Col=1").arg(rows + 1 - grid.Book().FixedRows()));
+  for (const char* item : {"mnuEditPaste", "mnuEditInsertBlankRow", "mnuEditSelectRow", "mnuEditDeleteRow"})
+    EXPECT_TRUE(j.Offered(item)) << item;
+  EXPECT_EQ(Filled(grid), before);
 }
 
 // Up from the first data row stays there: the heading rows take no key, row command or paste.
@@ -129,12 +116,11 @@ int HeadingLines(Journey& j, const std::string& sheetName, int headings) {
 
 }  // namespace
 
-// GUY GEOMETRY of a typed mast: after a click below its one guy, the row commands by key, from
-// the Edit menu and from the grid's menu, and Ctrl+V, change no cell and ask nothing; no cell
-// shows current. F2 on the guy's DIAM cell then puts the blank row there, Ctrl+Z takes it back;
+// GUY GEOMETRY of a typed mast: a click below its one guy makes a new row current, asking
+// nothing. F2 on the guy's DIAM cell then puts the blank row there, Ctrl+Z takes it back;
 // 240 pasted into DIAM is marked as 240 typed is; with the units row current F2 and Ctrl+V change
 // nothing, and Check Data reads no heading row as a guy.
-TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
+TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCurrentCell) {
   Journey j;
   frmPelmora* made = TypedGuyedMast(j, "Mast B");
   ASSERT_NE(made, nullptr);
@@ -144,12 +130,10 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   const int first = Journey::FirstDataRow(*grid), headings = first - 1;
   constexpr int kDiam = 4;
   ASSERT_TRUE(Journey::CellText(*grid, headings - 1, 1).contains("DIAM"));
-  const std::vector<std::string> before = ShownTexts(*grid);
   const QString diam = Journey::CellText(*grid, first, kDiam);
   const std::size_t mark = j.Mark();
-
-  EveryRowCommandBelowTheRows(j, *grid);
-  EXPECT_EQ(ShownTexts(*grid), before);
+  BelowTheRowsIsTheNewRow(j, *grid);
+  const std::vector<std::string> before = Filled(*grid);
   EXPECT_EQ(j.Mark(), mark) << "asked or told " << ::testing::PrintToString(j.ToldSince(mark));
 
   // The cell the user sees current takes the blank row; Undo takes it back.
@@ -160,7 +144,7 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   EXPECT_EQ(HeadingTexts(*grid), HeadingTexts(before, headings));
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(first - 1, kDiam - 1));
   Journey::Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(ShownTexts(*grid), before);
+  EXPECT_EQ(Filled(*grid), before);
 
   // 240 typed into DIAM, out of its range, and taken back; then pasted: marked alike.
   const auto plain = Marks(*grid, first, kDiam);
@@ -174,17 +158,16 @@ TEST(BelowTheRowsJourney, GuyedMastRowCommandsActOnTheCellShownCurrentOnly) {
   EXPECT_EQ(Journey::CellText(*grid, first, kDiam).toDouble(), 240);
   EXPECT_EQ(Marks(*grid, first, kDiam), typed);
   Journey::Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(ShownTexts(*grid), before);
+  EXPECT_EQ(Filled(*grid), before);
 
   UpStaysOnTheFirstDataRow(j, *grid, kDiam, HeadingTexts(before, headings));
-  EXPECT_EQ(ShownTexts(*grid), before);
+  EXPECT_EQ(Filled(*grid), before);
   j.RunMenu("mnuCheckData");
   EXPECT_EQ(HeadingLines(j, grid->Book().SheetName(grid->Book().Sheet()), headings), 0);
 }
 
-// LATTICE PANEL GEOMETRY of an inspection: the same commands after a click below its rows change
-// nothing; F2 on the first row's cell puts the blank row there and Ctrl+Z takes it back.
-TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCellShownCurrentOnly) {
+// LATTICE PANEL GEOMETRY of an inspection: the same click below its rows; F2 on the first row's cell puts the blank row there and Ctrl+Z takes it back.
+TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCurrentCell) {
   Journey j("BREVANTHOLE 3");
   frmPelmora* made = j.NewProjectAtFirstStart(j.root() / "Inspections", std::string("G"), "Site B", 2, 0);
   ASSERT_NE(made, nullptr);
@@ -194,11 +177,9 @@ TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCellShownCurrentOnly) {
   const int first = Journey::FirstDataRow(*grid), headings = first - 1;
   Journey::TypeIntoCell(*grid, first, 2, "4");
   Journey::TypeIntoCell(*grid, first, 3, "10");
-  const std::vector<std::string> before = ShownTexts(*grid);
   const std::size_t mark = j.Mark();
-
-  EveryRowCommandBelowTheRows(j, *grid);
-  EXPECT_EQ(ShownTexts(*grid), before);
+  BelowTheRowsIsTheNewRow(j, *grid);
+  const std::vector<std::string> before = Filled(*grid);
   EXPECT_EQ(j.Mark(), mark) << "asked or told " << ::testing::PrintToString(j.ToldSince(mark));
 
   Journey::ClickCell(*grid, first, 2);
@@ -207,8 +188,8 @@ TEST(BelowTheRowsJourney, InspectionRowCommandsActOnTheCellShownCurrentOnly) {
   EXPECT_EQ(Journey::CellText(*grid, first + 1, 2), "4");
   EXPECT_EQ(HeadingTexts(*grid), HeadingTexts(before, headings));
   Journey::Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(ShownTexts(*grid), before);
+  EXPECT_EQ(Filled(*grid), before);
 
   UpStaysOnTheFirstDataRow(j, *grid, 2, HeadingTexts(before, headings));
-  EXPECT_EQ(ShownTexts(*grid), before);
+  EXPECT_EQ(Filled(*grid), before);
 }

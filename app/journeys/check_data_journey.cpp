@@ -124,7 +124,7 @@ TEST(CheckDataJourney, TheLineBringsItsTableWithItsHelp) {
   EXPECT_FALSE(topic.contains("Welcome to")) << topic.left(200).toStdString();
 }
 
-// With "xyz" left open in a number cell of another table, the double click on the line is refused
+// With "1-2" left open in a number cell of another table, the double click on the line is refused
 // as a command is: "Invalid Number" once, the editor keeps the text and the table stays.
 TEST(CheckDataJourney, TheLineWaitsForARefusedEntry) {
   Journey j;
@@ -135,7 +135,7 @@ TEST(CheckDataJourney, TheLineWaitsForARefusedEntry) {
   WorkbookView* shown = j.ShownGrid(*win);
   ASSERT_NE(shown, nullptr);
   const int row = Journey::FirstDataRow(*shown);
-  ASSERT_NE(Journey::TypeLeavingOpen(*shown, row, 1, "xyz"), nullptr);
+  ASSERT_NE(Journey::TypeLeavingOpen(*shown, row, 1, "1-2"), nullptr);
   const std::size_t mark = j.Mark();
   DoubleClickLine(j, line);
   QCoreApplication::processEvents();
@@ -143,7 +143,7 @@ TEST(CheckDataJourney, TheLineWaitsForARefusedEntry) {
   EXPECT_EQ(shown->Book().SheetName(shown->Book().Sheet()), "DISCRETE APPURTENANCES");
   QLineEdit* editor = Journey::OpenEditor(*shown);
   ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
-  EXPECT_EQ(editor->text(), "xyz");
+  EXPECT_EQ(editor->text(), "1-2");
 }
 
 // The line names the table, row, column and value it concerns, and no line is listed twice.

@@ -1,7 +1,6 @@
 // Every key lands in the cell the user sees current: the heading rows of a table are never current,
-// typed into or written by a key, a click or a double click; after a click below the rows no key
-// acts on a cell the user did not see current, and the items on the current row are greyed; an
-// arrow in an entry its check refused keeps the highlight, the editor and the status bar on it.
+// typed into or written by a key, a click or a double click; an arrow in an entry its check refused
+// keeps the highlight, the editor and the status bar on it.
 #include "guyed_mast.h"
 
 #include "cable_network.h"
@@ -122,49 +121,7 @@ TEST(GridKeys, NoKeyOrClickMakesAHeadingCellCurrent) {
   }
 }
 
-// LATTICE PANEL GEOMETRY with one row, then a click below the rows: the status bar names no cell and
-// the row items are greyed; "A" lands nowhere, the first Tab shows the kept cell current without
-// moving from it, and the keys after it type on from the cell shown. The row is saved as typed.
-TEST(GridKeys, AfterAClickBelowTheRowsNoKeyActsOnACellNotShownCurrent) {
-  Journey j;
-  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast A");
-  ASSERT_NE(grid, nullptr);
-  const int first = Journey::FirstDataRow(*grid);
-  const char* row[] = {"A", "3", "2", "0", "12", "13", "4", "10"};
-  for (int col = 1; col <= 8; ++col) Journey::TypeIntoCell(*grid, first, col, row[col - 1]);
-  std::vector<QString> shown;
-  for (int col = 1; col <= 8; ++col) shown.push_back(Journey::CellText(*grid, first, col));
-  ASSERT_EQ(shown[2].toDouble(), 2);
-  Journey::ClickCell(*grid, first, 1);
-  Journey::Press(Qt::Key_Escape);
-  const QRect last = grid->visualRect(grid->model()->index(grid->Book().MaxRow() - 1, 0));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 2 * last.height()));
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(grid->currentIndex().isValid());
-  EXPECT_EQ(Status(j), "");
-  for (const char* item : {"mnuEditInsertBlankRow", "mnuEditDeleteRow", "mnuEditSelectRow", "mnuEditCopyInsertRow"})
-    EXPECT_FALSE(j.Offered(item)) << item;
-
-  Journey::Press(Qt::Key_A);
-  EXPECT_EQ(Journey::OpenEditor(*grid), nullptr) << "a key typed into no cell opened one";
-  Journey::Press(Qt::Key_Tab);
-  const QModelIndex kept = grid->model()->index(first - 1, 0);
-  EXPECT_EQ(grid->currentIndex(), kept) << "the Tab moved from a cell not shown current";
-  EXPECT_EQ(Status(j), "Row=1;  Col=1");
-  EXPECT_TRUE(j.Offered("mnuEditInsertBlankRow")) << "the row items back with a cell current";
-  for (int col = 1; col <= 8; ++col) EXPECT_EQ(Journey::CellText(*grid, first, col), shown[col - 1]) << col;
-
-  // From A6 shown current: Tab to B6, "3" over NO. OF LEGS, which the user sees current.
-  Journey::Press(Qt::Key_Tab);
-  EXPECT_EQ(grid->currentIndex(), grid->model()->index(first - 1, 1));
-  EXPECT_EQ(Status(j), "Row=1;  Col=2");
-  Journey::Press(Qt::Key_3);
-  Journey::Press(Qt::Key_Tab);
-  EXPECT_EQ(Journey::CellText(*grid, first, 2).toDouble(), 3);
-  EXPECT_EQ(Journey::CellText(*grid, first, 3), shown[2]) << "SUB-DIVS changed";
-}
-
-// "abc" left open in TOP ELEV, a click on the tree's empty area: "Invalid Number". Down in the
+// "1-2" left open in TOP ELEV, a click on the tree's empty area: "Invalid Number". Down in the
 // editor then tells it again and keeps the highlight on the editor's cell, as the status bar says.
 TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
   Journey j;
@@ -172,7 +129,7 @@ TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
   ASSERT_NE(grid, nullptr);
   const int first = Journey::FirstDataRow(*grid);
   constexpr int kTopElev = 5;
-  QLineEdit* editor = Journey::TypeLeavingOpen(*grid, first, kTopElev, "abc");
+  QLineEdit* editor = Journey::TypeLeavingOpen(*grid, first, kTopElev, "1-2");
   ASSERT_NE(editor, nullptr);
   const std::size_t mark = j.Mark();
   Journey::Press(Qt::Key_Down);
@@ -181,7 +138,7 @@ TEST(GridKeys, AnArrowInARefusedEntryKeepsTheHighlightOnItsEditor) {
   EXPECT_EQ(grid->currentIndex(), cell);
   EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{cell}) << "the highlight left the editor";
   ASSERT_NE(Journey::OpenEditor(*grid), nullptr);
-  EXPECT_EQ(Journey::OpenEditor(*grid)->text(), "abc");
+  EXPECT_EQ(Journey::OpenEditor(*grid)->text(), "1-2");
   EXPECT_EQ(Status(j), QString("Row=1;  Col=%1").arg(kTopElev));
   // Corrected, the entry goes in with Down and its editor closes.
   Journey::TypeOver(*Journey::OpenEditor(*grid), "12");

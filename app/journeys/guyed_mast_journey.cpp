@@ -68,12 +68,12 @@ TEST(GuyedMastJourney, TypedSavedClosedAndOpenedAgain) {
   const QString elevation = Journey::CellText(*guys, first, 1);
   ASSERT_FALSE(elevation.isEmpty());
   const std::size_t mark = j.Mark();
-  Journey::TypeIntoCell(*guys, first, 1, "x");
+  Journey::TypeIntoCell(*guys, first, 1, "-");
   EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
   EXPECT_EQ(j.prompter.prompts().back().icon, PromptIcon::Critical);
   EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);
   Journey::CancelEdit(*guys);  // the refused text waits in its editor for correction
-  Journey::TypeIntoCell(*guys, first, 1, "3x5");
+  Journey::TypeIntoCell(*guys, first, 1, "3-5");
   EXPECT_EQ(j.ToldSince(mark), (std::vector<std::string>{"Invalid Number", "Invalid Number"}));
   Journey::CancelEdit(*guys);
   EXPECT_EQ(Journey::CellText(*guys, first, 1), elevation);

@@ -1,10 +1,11 @@
 // Random grid keys against a model of our own: in each edition one table of a new project takes a
-// seeded run of arrows, Home, End, PageUp, PageDown, Tab, Shift+Tab, Enter, typed numbers ended by
-// Enter, Tab or Escape, Delete, F2 (a blank row inserted), clicks on cells, on the heading band and
-// below the rows, a visit to another table and, now and then, a new project whose table the keys go
-// on in. The model says where the cursor is, whether a cell is shown current, what the typed
-// columns hold and how many rows there are; after every step it is checked against the grid, the
-// status bar and the table, and the heading rows against the ones shown at the start.
+// seeded run of arrows, Home, End, PageUp, PageDown, Tab, Shift+Tab, Enter, the arrows, Home and End
+// with Ctrl, typed numbers ended by Enter, Tab or Escape, Delete, F2 (a blank row inserted), clicks
+// on cells, on the heading band and below the rows (the table's new row), a visit to another table
+// and, now and then, a new project whose table the keys go on in. The model says where the cursor
+// is, what the typed columns hold and how many rows there are; after every step it is checked
+// against the grid, its highlight (the current cell alone), the workbook's selection, the status
+// bar and the table, and the heading rows against the ones shown at the start.
 // KEYS_MODEL_SEEDS names other seeds (comma separated), KEYS_MODEL_STEPS the number of steps (300
 // by default), KEYS_MODEL_PRINT prints each step.
 #include "cable_network.h"
@@ -35,11 +36,10 @@ struct Edition {
   std::set<int> typed;     // the columns that take the typed numbers, from 1
 };
 
-// What the user should see: the current cell (data row from 1, column from 1) or none shown, and
-// the typed columns' values of every data row (0 for an empty cell).
+// What the user should see: the current cell (data row from 1, column from 1), and the typed
+// columns' values of every data row (0 for an empty cell).
 struct Model {
   int rows = 1, cols = 1, row = 1, col = 1;
-  bool shown = true;
   std::vector<std::vector<std::optional<double>>> cells;
   void InsertRow(int at, int width) {
     cells.insert(cells.begin() + (at - 1), std::vector<std::optional<double>>(width + 1));
@@ -97,20 +97,22 @@ public:
 
   void Step(int n) {
     SCOPED_TRACE("step " + std::to_string(n));
-    const int kind = Pick(16);
+    const int kind = Pick(18);
     std::string what;
     switch (kind) {
-      case 0: what = "Up"; Key(Qt::Key_Up); if (m_.shown) m_.row = std::max(1, m_.row - 1); else m_.shown = true; break;
-      case 1: what = "Down"; Key(Qt::Key_Down); if (m_.shown) Down(); else m_.shown = true; break;
-      case 2: what = "Left"; Key(Qt::Key_Left); if (m_.shown) m_.col = std::max(1, m_.col - 1); else m_.shown = true; break;
-      case 3: what = "Right"; Key(Qt::Key_Right); if (!m_.shown) m_.shown = true; else if (!PastTheEnd()) m_.col = std::min(m_.cols, m_.col + 1); break;
-      case 4: what = "Home"; Key(Qt::Key_Home); if (m_.shown) m_.col = 1; else m_.shown = true; break;
-      case 5: what = "End"; Key(Qt::Key_End); if (m_.shown) m_.col = m_.cols; else m_.shown = true; break;
-      case 6: what = "PageUp"; Key(Qt::Key_PageUp); if (m_.shown) m_.row = 1; else m_.shown = true; break;
-      case 7: what = "PageDown"; Key(Qt::Key_PageDown); if (m_.shown) m_.row = m_.rows; else m_.shown = true; break;
-      case 8: what = "Tab"; Key(Qt::Key_Tab); if (!m_.shown) m_.shown = true; else if (!PastTheEnd()) Next(); break;
-      case 9: what = "Shift+Tab"; Key(Qt::Key_Backtab, Qt::ShiftModifier); if (m_.shown) Previous(); else m_.shown = true; break;
-      case 10: what = "Enter"; Key(Qt::Key_Return); if (m_.shown) Down(); break;
+      case 16: what = CtrlMove(); break;
+      case 17: what = CtrlMove(); break;
+      case 0: what = "Up"; Key(Qt::Key_Up); m_.row = std::max(1, m_.row - 1); break;
+      case 1: what = "Down"; Key(Qt::Key_Down); Down(); break;
+      case 2: what = "Left"; Key(Qt::Key_Left); m_.col = std::max(1, m_.col - 1); break;
+      case 3: what = "Right"; Key(Qt::Key_Right); if (!PastTheEnd()) m_.col = std::min(m_.cols, m_.col + 1); break;
+      case 4: what = "Home"; Key(Qt::Key_Home); m_.col = 1; break;
+      case 5: what = "End"; Key(Qt::Key_End); m_.col = m_.cols; break;
+      case 6: what = "PageUp"; Key(Qt::Key_PageUp); m_.row = 1; break;
+      case 7: what = "PageDown"; Key(Qt::Key_PageDown); m_.row = m_.rows; break;
+      case 8: what = "Tab"; Key(Qt::Key_Tab); if (!PastTheEnd()) Next(); break;
+      case 9: what = "Shift+Tab"; Key(Qt::Key_Backtab, Qt::ShiftModifier); Previous(); break;
+      case 10: what = "Enter"; Key(Qt::Key_Return); Down(); break;
       case 11: case 12: what = TypeNumber(); break;
       case 13: {
         const int row = 1 + Pick(m_.rows), col = 1 + Pick(m_.cols);
@@ -180,7 +182,6 @@ private:
 
   // A number typed into the current cell, then Enter, Tab or Escape; Delete or F2 there instead.
   std::string TypeNumber() {
-    if (!m_.shown) return "(no cell shown current: no typing)";
     const int how = Pick(5);
     const bool typedColumn = e_.typed.count(Column()) > 0;
     if (how == 3) {
@@ -214,7 +215,7 @@ private:
 
   void Click(int row, int col) {
     Journey::ClickCell(*grid_, fixed_ + row, visible_[col - 1]);
-    m_.row = row, m_.col = col, m_.shown = true;
+    m_.row = row, m_.col = col;
   }
   void HeadingClick(int col) {
     const QTableView* band = grid_->HeadingView();
@@ -225,15 +226,36 @@ private:
                     band->rowViewportPosition(r) + band->rowHeight(r) / 2);
     QTest::mouseClick(band->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
-    m_.row = 1, m_.col = col, m_.shown = true;
+    m_.row = 1, m_.col = col;
   }
+  // A click below the rows is one on the table's new row, in the column under the pointer: a row
+  // appended below a filled last row, an empty last row taken as it is.
   void BelowClick() {
-    const QRect last = grid_->visualRect(grid_->model()->index(grid_->model()->rowCount() - 1, 0));
+    const int col = 1 + Pick(m_.cols);
+    const QModelIndex lastCell = grid_->model()->index(grid_->model()->rowCount() - 1, visible_[col - 1] - 1);
+    grid_->scrollTo(lastCell);
+    const QRect last = grid_->visualRect(lastCell);
     const QPoint below(last.center().x(), last.bottom() + last.height());
     if (below.y() >= grid_->viewport()->height()) return;
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, below);
     QCoreApplication::processEvents();
-    m_.shown = false;
+    if (RowFilled(m_.rows)) {
+      ++m_.rows;
+      m_.cells.emplace_back(width() + 1);
+    }
+    m_.row = m_.rows, m_.col = col;
+  }
+  // A move with Ctrl held: Ctrl+Home and Ctrl+End go to the table's first and last cells, the
+  // arrows move as without it but never append a row.
+  std::string CtrlMove() {
+    switch (Pick(6)) {
+      case 0: Key(Qt::Key_Home, Qt::ControlModifier); m_.row = 1, m_.col = 1; return "Ctrl+Home";
+      case 1: Key(Qt::Key_End, Qt::ControlModifier); m_.row = m_.rows, m_.col = m_.cols; return "Ctrl+End";
+      case 2: Key(Qt::Key_Up, Qt::ControlModifier); m_.row = std::max(1, m_.row - 1); return "Ctrl+Up";
+      case 3: Key(Qt::Key_Down, Qt::ControlModifier); m_.row = std::min(m_.rows, m_.row + 1); return "Ctrl+Down";
+      case 4: Key(Qt::Key_Left, Qt::ControlModifier); m_.col = std::max(1, m_.col - 1); return "Ctrl+Left";
+      default: Key(Qt::Key_Right, Qt::ControlModifier); m_.col = std::min(m_.cols, m_.col + 1); return "Ctrl+Right";
+    }
   }
   // Another table and back, then a click on a cell: the values wait for the table's return.
   std::string Other() {
@@ -261,16 +283,15 @@ private:
     ASSERT_EQ(Headings(), headings_);
     ASSERT_EQ(grid_->model()->rowCount() - fixed_, m_.rows);
     const QModelIndex current = grid_->currentIndex();
-    const QString status = j_.view().statusBar()->currentMessage();
-    if (m_.shown) {
-      ASSERT_EQ(current, grid_->model()->index(fixed_ + m_.row - 1, Column() - 1));
-      ASSERT_EQ(status, QString("Row=%1;  Col=%2").arg(m_.row).arg(Column()));
-      const QModelIndexList selected = grid_->selectionModel()->selectedIndexes();
-      ASSERT_TRUE(selected.contains(current)) << "the highlight is not on the current cell";
-    } else {
-      ASSERT_FALSE(current.isValid());
-      ASSERT_EQ(status, "");
-    }
+    ASSERT_EQ(current, grid_->model()->index(fixed_ + m_.row - 1, Column() - 1));
+    // The status bar follows a move the program made once the event that made it is done.
+    const QString status = QString("Row=%1;  Col=%2").arg(m_.row).arg(Column());
+    Journey::WaitUntil([&] { return j_.view().statusBar()->currentMessage() == status; }, 2000);
+    ASSERT_EQ(j_.view().statusBar()->currentMessage(), status);
+    ASSERT_EQ(grid_->selectionModel()->selectedIndexes(), QModelIndexList{current})
+        << "the highlight is not the current cell alone";
+    ASSERT_EQ(grid_->Book().SelectionCount(), 1);
+    ASSERT_EQ(grid_->Book().GetSelection(1), (CellRange{fixed_ + m_.row, Column(), fixed_ + m_.row, Column()}));
     const Workbook& book = grid_->Book();
     for (int r = 1; r <= m_.rows; ++r)
       for (const int c : e_.typed) {

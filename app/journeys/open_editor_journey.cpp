@@ -1,9 +1,9 @@
 // A cell's editor left open, its text typed and no Enter pressed, when the user starts a command
 // with its key, its toolbar button, a click on the table tree or on a tab: the entry ends first as
 // Enter ends it. A number enters its table before the command reads it (the runs' loading file,
-// the saved project, the print-out, the check's table shown again); "abc" is refused with the
+// the saved project, the print-out, the check's table shown again); "1-2" is refused with the
 // number's message before anything of the command, which then does not start, and the editor
-// keeps "abc" with the keyboard. In each edition.
+// keeps "1-2" with the keyboard. In each edition.
 #include "cable_network.h"
 #include "file_test.h"
 #include "guyed_mast.h"
@@ -279,7 +279,7 @@ class OpenEditorJourney : public ::testing::TestWithParam<Command> {};
 
 }  // namespace
 
-// "abc" left open, then the command; then a number left open, then the command again.
+// "1-2" left open, then the command; then a number left open, then the command again.
 TEST_P(OpenEditorJourney, TheOpenEditorEndsBeforeTheCommand) {
   const Command& c = GetParam();
   Journey j(c.project.title, c.project.programs);
@@ -294,10 +294,10 @@ TEST_P(OpenEditorJourney, TheOpenEditorEndsBeforeTheCommand) {
   const QString before = Journey::CellText(*grid, row, c.project.col);
   ASSERT_FALSE(c.started(j, win, c)) << "the journey's project has the command's trace already";
 
-  // "abc": the number's message alone, on the screen in the program's box and answered with
+  // "1-2": the number's message alone, on the screen in the program's box and answered with
   // Enter, nothing of the command, and the editor keeps the text with the keyboard.
   std::size_t mark = j.Mark();
-  QLineEdit* editor = Journey::TypeLeavingOpen(*grid, row, c.project.col, "abc");
+  QLineEdit* editor = Journey::TypeLeavingOpen(*grid, row, c.project.col, "1-2");
   ASSERT_NE(editor, nullptr);
   j.ShowMessagesOnScreen();
   j.WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, "the Invalid Number box");
@@ -314,7 +314,7 @@ TEST_P(OpenEditorJourney, TheOpenEditorEndsBeforeTheCommand) {
   // The editor itself, or one opened again on the cell where the entry's check changed the layout.
   editor = Journey::OpenEditor(*grid);
   ASSERT_NE(editor, nullptr) << "the refused entry's editor is gone";
-  EXPECT_EQ(editor->text(), "abc");
+  EXPECT_EQ(editor->text(), "1-2");
   EXPECT_EQ(Focused(), editor) << "the keyboard is not back in the cell";
   EXPECT_EQ(Journey::CellText(*grid, row, c.project.col), before);
   Journey::CancelEdit(*grid);

@@ -2,13 +2,13 @@
 // refused in each edition is answered on the program's own message box with Enter and the typing
 // goes on in the same cell; Enter after a calculator's last input shows its results; tabbing
 // along a row through its pictures column opens no window and keeps the keys in the grid; keys
-// after a click below the rows land in no cell.
+// after a click below the rows land in the table's new row.
 #include "guyed_mast.h"
 
+#include "comment_view.h"
 #include "find_tables.h"
 #include "main_view.h"
 #include "qt_prompter.h"
-#include "sheet_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ struct EditionCase {
 
 const EditionCase kEditions[] = {
     {"TORVALEER", std::string("G"), "GUY GEOMETRY", "20", "--0", "45"},
-    {"BREVANTHOLE 3", std::string("G"), "[5_12] MAST ALIGNMENT BY TRANSIT (part 1)", "3", "-- 0", "15"},
+    {"BREVANTHOLE 3", std::string("G"), "[5_12] MAST ALIGNMENT BY TRANSIT (part 1)", "3", "--0", "15"},
     {"QUARVENTILOS", std::nullopt, "NETWORK NODES", "1", "1-", "2.5"},
 };
 
@@ -192,8 +192,8 @@ TEST(TypingJourney, EnterAfterTheLastInputShowsTheCalculatorsResult) {
 }
 
 // In TRANSIT LOCATION the row is typed along with Tab; the Tab after its last column goes into
-// the pictures column, where the keys typed open no window and enter nothing; the next Tabs go
-// on along the row and the keys then typed land in the grid.
+// the pictures column, where the keys typed open no window and enter nothing; the next Tab goes
+// to the comment column, whose keys open the comment window; Shift+Tab goes back along the row.
 TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   Journey j("BREVANTHOLE 3");
   WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site T", 1, "TRANSIT LOCATION");
@@ -216,14 +216,22 @@ TEST(TypingJourney, TabbingThroughThePicturesColumnOpensNoWindow) {
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "T1");
   EXPECT_EQ(Journey::CellText(*grid, row, 6), "0");
 
-  // On to the comment column: what is typed there opens no comment window either.
+  // On to the comment column: what is typed there opens the comment window with it, however the
+  // cell became current.
   Journey::Press(Qt::Key_Tab);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, pictures)) << "the comment column";
+  QString opened;
+  j.WhenModal<dlgCommentView>(
+      [&](dlgCommentView& dlg) {
+        opened = dlg.txtComment()->toPlainText();
+        QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
+      },
+      "the comment window of the keys typed");
   Type("OK");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window opened by itself";
+  ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+  EXPECT_EQ(opened, "OK");
+  EXPECT_EQ(Journey::CellText(*grid, row, pictures + 1), "OK");
   EXPECT_EQ(Focused(), grid) << "the keys left the grid";
-  EXPECT_EQ(Journey::CellText(*grid, row, pictures + 1), "");
   Journey::Press(Qt::Key_Backtab, Qt::ShiftModifier);
 
   // Back to the last data column with Shift+Tab: the keys typed there edit it.
@@ -259,10 +267,9 @@ TEST(TypingJourney, AnEmptyCellShowsNoComplaintUntilTheUserHasTheDataChecked) {
 }
 
 // In LATTICE PANEL GEOMETRY "Z" typed into the panel type of the first row, then a click in the
-// empty area below the rows: the panel types offered for the cell go, what is typed next, Delete
-// and Enter among it, lands in no cell and the table stays as it was. The first arrow key shows the
-// cell kept current without moving; Right from A6 then is B6, where the next keys type.
-TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
+// empty area below the rows under NO. OF LEGS: that cell of the table's new row is current, and the
+// keys typed next land there; the row above keeps what it held.
+TEST(TypingJourney, TypingAfterAClickBelowRowsLandsInTheNewRow) {
   Journey j("BREVANTHOLE 3");
   WorkbookView* grid = NewTableOnScreen(j, "Inspections", "Site P", 2, "LATTICE PANEL GEOMETRY");
   ASSERT_NE(grid, nullptr);
@@ -273,13 +280,6 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   Type("Z");
   Journey::Press(Qt::Key_Return);
   ASSERT_EQ(Journey::CellText(*grid, row, 1), "Z");
-  const std::vector<std::string> before = SheetTexts(grid->Book());
-  const auto pickerShown = [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowTitle() == "Panel Types" && w->isVisible()) return true;
-    return false;
-  };
-  EXPECT_TRUE(Journey::WaitUntil(pickerShown)) << "the panel types are offered for the cell";
 
   const QRect last = grid->visualRect(grid->model()->index(grid->Book().MaxRow() - 1, 1));
   const QPoint below(last.center().x(), last.bottom() + 3 * last.height());
@@ -287,24 +287,12 @@ TEST(TypingJourney, TypingAfterAClickBelowRowsChangesNoCell) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, below);
   QCoreApplication::processEvents();
   EXPECT_EQ(Focused(), grid);
-  Type("X1");
-  Journey::Press(Qt::Key_Delete);
-  Journey::Press(Qt::Key_Return);
-  Type("X");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(EditorOn(*grid), nullptr) << "an editor opened";
-  EXPECT_FALSE(pickerShown()) << "a picture picker is offered for no cell";
-  EXPECT_EQ(SheetTexts(grid->Book()), before);
-  EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
-
-  // The first arrow shows the kept cell A6 current without moving from it; the next one moves.
-  Journey::Press(Qt::Key_Right);
-  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 0));
-  Journey::Press(Qt::Key_Right);
-  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, 1));
+  ASSERT_EQ(grid->Book().MaxRow(), row + 1) << "no new row below the row typed";
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(row, 1));
   Type("4");
   Journey::Press(Qt::Key_Return);
-  EXPECT_EQ(Journey::CellText(*grid, row, 2), "4");
+  EXPECT_EQ(Journey::CellText(*grid, row + 1, 2), "4");
   EXPECT_EQ(Journey::CellText(*grid, row, 1), "Z");
+  EXPECT_EQ(Journey::CellText(*grid, row, 2), "");
   EXPECT_EQ(j.StepsLeft(), std::vector<std::string>{});
 }

@@ -1,6 +1,6 @@
 // Every way to another project window ends the entry left open in a cell first, as a command does:
 // the window area's Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+F6 and Ctrl+Shift+F6, a press on the other
-// window's tab, the project manager's Open of the other project. "xyz" left open in a number cell
+// window's tab, the project manager's Open of the other project. "1-2" left open in a number cell
 // of project B (BOTTOM ELEV of LATTICE PANEL GEOMETRY) is refused by each, and by the commands
 // (Save, Calculate Loads) and a right-click on another cell, with "Invalid Number" once: B stays
 // in front, its editor holding the text with the keyboard, no menu opens and the cell never takes
@@ -64,7 +64,7 @@ const Way kCtrlF6{"Ctrl+F6", [](Journey& j) { Keys(j, Qt::Key_F6, Qt::ControlMod
 const Way kCtrlShiftF6{"Ctrl+Shift+F6", [](Journey& j) { Keys(j, Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }};
 const Way kTabOfA{"the tab of Mast A", [](Journey& j) { PressTab(j, "Mast A"); }};
 
-// What the user asks with "xyz" open: each refused.
+// What the user asks with "1-2" open: each refused.
 const Way kRefusing[] = {kCtrlTab, kCtrlShiftTab, kCtrlF6, kCtrlShiftF6, kTabOfA,
                          {"Ctrl+O, the project manager", [](Journey& j) { Keys(j, Qt::Key_O, Qt::ControlModifier); }},
                          {"Ctrl+S", [](Journey& j) { Keys(j, Qt::Key_S, Qt::ControlModifier); }},
@@ -104,7 +104,7 @@ protected:
 }  // namespace
 
 TEST_F(WindowSwitchJourney, ARefusedEntryKeepsItsWindowAndEditor) {
-  ASSERT_NE(Journey::TypeLeavingOpen(*grid, row, kBottomElev, "xyz"), nullptr);
+  ASSERT_NE(Journey::TypeLeavingOpen(*grid, row, kBottomElev, "1-2"), nullptr);
   j.ShowMessagesOnScreen();
   // Any menu that comes up is noted and closed.
   int menus = 0;
@@ -128,7 +128,7 @@ TEST_F(WindowSwitchJourney, ARefusedEntryKeepsItsWindowAndEditor) {
     EXPECT_TRUE(Journey::WaitUntil([&] { return Keyboard(j) == editor; }, 2000)) << "the keyboard is not back in the cell";
     EXPECT_EQ(j.ToldSince(mark), std::vector<std::string>{"Invalid Number"});
     EXPECT_EQ(ActiveName(j), "Mast B");
-    EXPECT_EQ(editor->text(), "xyz");
+    EXPECT_EQ(editor->text(), "1-2");
     EXPECT_EQ(Journey::CellText(*grid, row, kBottomElev), "");
     EXPECT_EQ(menus, 0) << "a menu came up";
   }

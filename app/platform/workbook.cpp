@@ -391,10 +391,7 @@ void Workbook::SetSelectionFromView(const std::vector<CellRange>& ranges, std::i
   c.Selection = ranges.empty() ? std::vector<CellRange>{CellRange{row, col, row, col}} : ranges;
   c.Row = row;
   c.Col = col;
-  c.Current = true;
 }
-
-void Workbook::SetCellCurrentFromView(bool current) { cursor().Current = current; }
 
 std::int32_t Workbook::ColWidth(std::int32_t col) const { return active().ColWidth(col); }
 
@@ -637,7 +634,6 @@ void Workbook::SetSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
   c.Selection.assign(1, range);
   c.Row = range.Row1;
   c.Col = range.Col1;
-  c.Current = true;
   cursorChanged();
 }
 
@@ -647,11 +643,33 @@ void Workbook::AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
   c.Selection.push_back(range);
   c.Row = range.Row1;
   c.Col = range.Col1;
-  c.Current = true;
   cursorChanged();
 }
 
-bool Workbook::CellCurrent() const { return cursor().Current; }
+bool Workbook::SettleCursor() {
+  const ::Sheet& sheet = active();
+  const std::int32_t rows = sheet.MaxRow(), cols = sheet.MaxCol();
+  const std::int32_t first = std::min(sheet.FixedRows + 1, rows);
+  Cursor& c = cursor();
+  const std::int32_t row = std::clamp(c.Row, first, rows), col = std::clamp(c.Col, 1, cols);
+  std::vector<CellRange> kept;
+  bool holds = false;
+  for (CellRange r : c.Selection) {
+    r.Row1 = std::max(r.Row1, first);
+    r.Row2 = std::min(r.Row2, rows);
+    r.Col2 = std::min(r.Col2, cols);
+    if (r.Row1 > r.Row2 || r.Col1 > r.Col2) continue;
+    holds = holds || (row >= r.Row1 && row <= r.Row2 && col >= r.Col1 && col <= r.Col2);
+    kept.push_back(r);
+  }
+  if (!holds) kept.assign(1, CellRange{row, col, row, col});
+  if (row == c.Row && col == c.Col && kept == c.Selection) return false;
+  c.Row = row;
+  c.Col = col;
+  c.Selection = std::move(kept);
+  cursorChanged();
+  return true;
+}
 
 std::int32_t Workbook::SelectionCount() const { return static_cast<std::int32_t>(cursor().Selection.size()); }
 

@@ -172,10 +172,11 @@ public:
   CellRange GetSelection(std::int32_t k) const;  // k from 1
   // The cell lies in one of the selected ranges.
   bool InSelection(std::int32_t row, std::int32_t col) const;
-  // The user sees the current cell as current: not after a click beside the cells, which leaves
-  // none shown while Row, Col and the selection stay for the first key that moves. Setting the
-  // current cell or the selection makes it current again.
-  bool CellCurrent() const;
+  // Brings the current cell and the selection to where a grid shows them: inside the sheet, below
+  // its heading rows, the current cell in a selected range (alone when it lies in none). A command
+  // may leave them elsewhere: rows it took away, a sheet it made. True when they moved (the view
+  // is told).
+  bool SettleCursor();
 
   // ---- formats: set on the selection, read from the current cell ----
   std::string NumberFormat() const;
@@ -284,13 +285,11 @@ public:
   // The view reports the user's scrolling and selecting without being told of it again.
   void SetTopLeftFromView(std::int32_t topRow, std::int32_t leftCol);
   void SetSelectionFromView(const std::vector<CellRange>& ranges, std::int32_t row, std::int32_t col);
-  void SetCellCurrentFromView(bool current);
 
 private:
   struct Cursor {
     std::int32_t Row = 1, Col = 1, TopRow = 1, LeftCol = 1;
     std::vector<CellRange> Selection{CellRange{}};
-    bool Current = true;
   };
 
   explicit Workbook(std::shared_ptr<Book> book);

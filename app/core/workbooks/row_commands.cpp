@@ -129,7 +129,7 @@ Workbook& GridUsedLast(frmPelmora& win) {
 Workbook* RowCommandGrid(frmPelmora& win) {
   Workbook& grid = GridUsedLast(win);
   const std::int32_t headings = grid.FixedRows();
-  if (!grid.CellCurrent() || grid.Row() <= headings) return nullptr;
+  if (grid.Row() <= headings) return nullptr;
   for (std::int32_t k = 1; k <= grid.SelectionCount(); ++k)
     if (grid.GetSelection(k).Row1 <= headings) return nullptr;
   return &grid;
@@ -144,25 +144,18 @@ void EnabledPopUpMenuItems(frmPelmora& win, TableCommandHost& host) {
 
   host.SetMenuItemVisible("mnuGridSep2", guys);
   host.SetMenuItemVisible("mnuGridRepGuy", guys);
-  // Both database additions take their entry from discrete appurtenance rows; they and Repeat Guy
-  // act on the selected rows, which there are none of while no cell is shown current.
-  const bool current = grid.CellCurrent();
+  // Both database additions take their entry from discrete appurtenance rows.
   const bool appurtenances = title == "DISCRETE APPURTENANCES" || title == "DISCRETE APPURTENANCES OFFSET";
-  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances && current);
-  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances && current);
-  // The items on the current cell or its row wait for a cell shown current; Append Blank Row adds
-  // below the last row and Clear Table takes the whole table.
-  for (const auto item : kRowAddingItems)
-    host.SetMenuItemEnabled(item, !listed(kOneRowTables, title) && (current || item == "mnuGridEditAppendBlankRow"));
+  host.SetMenuItemEnabled("mnuGridConvToAnt", appurtenances);
+  host.SetMenuItemEnabled("mnuGridConvToAntMnt", appurtenances);
+  for (const auto item : kRowAddingItems) host.SetMenuItemEnabled(item, !listed(kOneRowTables, title));
   const bool clearable = hasData && title != "SUPPRESS PRINTING - LOADING CALCULATIONS";
   host.SetMenuItemEnabled("mnuGridEditDeleteAll", clearable);
-  host.SetMenuItemEnabled("mnuGridEditDeleteRow", clearable && current);
-  host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData && current);
-  host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData && current);
-  for (const char* item : {"mnuGridEditCut", "mnuGridEditCopy", "mnuGridEditPaste", "mnuGridEditSelectRow"})
-    host.SetMenuItemEnabled(item, current);
+  host.SetMenuItemEnabled("mnuGridEditDeleteRow", clearable);
+  host.SetMenuItemEnabled("mnuGridEditeCommentRow", hasData);
+  host.SetMenuItemEnabled("mnuGridEditeUnCommentRow", hasData);
   host.SetMenuItemEnabled("mnuGridSort", hasData);
-  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData && current);
+  host.SetMenuItemEnabled("mnuGridRepGuy", guys && hasData);
   setCountyItems(win, host, title, col);
 
   const bool editable = !grid.EnableProtection();
@@ -206,9 +199,8 @@ void DeleteAllMenuClick(frmPelmora& win, TableCommandHost& host, bool isShowMsg)
 }
 
 void DeleteSelectedMenuClick(frmPelmora& win, TableCommandHost& host) {
-  // The selected rows, less the heading rows among them (DeleteSel): the cell current may be a
-  // heading's, but there must be one.
-  if (Workbook& grid = GridUsedLast(win); grid.CellCurrent()) DeleteSelectedRows(win, host, grid);
+  // The selected rows, less the heading rows among them (DeleteSel).
+  DeleteSelectedRows(win, host, GridUsedLast(win));
 }
 
 void DeleteSel(frmPelmora& win, Workbook& MyBook) {
@@ -242,6 +234,14 @@ void DeleteSel(frmPelmora& win, Workbook& MyBook) {
 bool isTableEmpty(frmPelmora& win) {
   const Workbook& grid = GridUsedLast(win);
   return EmptyTbl2(grid, grid.Sheet());
+}
+
+void PressBelowRows(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int32_t col) {
+  if (const std::int32_t last = Book.MaxRow(); last > Book.FixedRows() && !EmptyLineBV(Book, Book.Sheet(), last))
+    AddNewLine(win, host, Book);
+  Book.SetSelection(Book.MaxRow(), col, Book.MaxRow(), col);
+  Book.ShowActiveCell();
+  EnabledPopUpMenuItems(win, host);
 }
 
 void KeyDown(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int16_t& KeyCode,

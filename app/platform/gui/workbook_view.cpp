@@ -1,5 +1,6 @@
 #include "workbook_view.h"
 
+#include "command_gate.h"
 #include "qt_lifetime.h"
 #include "plain_item_painter.h"
 #include "qt_text.h"
@@ -364,6 +365,12 @@ bool WorkbookView::editable(int row, int col) const {
 
 bool WorkbookView::headingRow(int row) const { return row < book_.FixedRows(); }
 
+int WorkbookView::lastShownColumn() const {
+  int col = model_->columnCount() - 1;
+  while (col >= 0 && isColumnHidden(col)) --col;
+  return col;
+}
+
 QModelIndex WorkbookView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex to = QTableView::moveCursor(action, modifiers);
   if (!to.isValid() || !headingRow(to.row())) return to;
@@ -657,23 +664,47 @@ void WorkbookView::roomForLastHeading(int row, int col) {
 void WorkbookView::applyCursor() {
   syncing_ = true;
   const int rows = book_.MaxRow(), cols = book_.MaxCol();
-  // With no cell current the grid shows none, whatever the workbook keeps for the keys.
-  const bool current = book_.CellCurrent();
   QItemSelection selection;
-  for (std::int32_t k = 1; current && k <= book_.SelectionCount(); ++k) {
+  for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k) {
     const CellRange r = book_.GetSelection(k);
     if (r.Row1 > rows || r.Col1 > cols) continue;
     selection.select(model_->index(r.Row1 - 1, r.Col1 - 1),
                      model_->index(std::min(r.Row2, rows) - 1, std::min(r.Col2, cols) - 1));
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  if (!current)
+  // Through the item view, so that a Shift move extends from the cell the program made current.
+  if (book_.Row() <= rows && book_.Col() <= cols)
+    setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1));
+  else
     selectionModel()->clearCurrentIndex();
-  else if (book_.Row() <= rows && book_.Col() <= cols)
-    selectionModel()->setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1), QItemSelectionModel::NoUpdate);
   verticalScrollBar()->setValue(std::max(0, book_.TopRow() - 1 - book_.FixedRows()));
   horizontalScrollBar()->setValue(book_.LeftCol() - 1);
   syncing_ = false;
+  settleLater();
+}
+
+void WorkbookView::settleLater() {
+  if (settlePending_) return;
+  settlePending_ = true;
+  CommandGate::AfterRequest([self = QPointer<WorkbookView>(this)] {
+    if (!self) return;
+    self->settlePending_ = false;
+    // A refused entry's editor holds its cell until the user corrects or gives it up.
+    if (self->state() != EditingState) self->book_.SettleCursor();
+  });
+}
+
+QItemSelectionModel::SelectionFlags WorkbookView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+  if (!event) return syncing_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect;
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (movesTheCursor(key->key())) {
+      const bool extend = (key->modifiers() & Qt::ShiftModifier) && key->key() != Qt::Key_Backtab;
+      return extend ? QItemSelectionModel::SelectCurrent : QItemSelectionModel::ClearAndSelect;
+    }
+  }
+  return QTableView::selectionCommand(index, event);
 }
 
 // ---- the user did ----
@@ -729,18 +760,6 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
     else QTableView::keyPressEvent(event);
     return;
   }
-  if (!currentIndex().isValid() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    // No cell is current: a key that moves shows the workbook's cell current again without moving
-    // from it, as the user never saw it current; any other key is typed into nothing.
-    if (movesTheCursor(event->key())) {
-      book_.SetCellCurrentFromView(true);
-      applyCursor();
-      if (QModelIndex shown = currentIndex(); shown.isValid()) scrollTo(shown);
-      emit SelChange();
-    }
-    event->accept();
-    return;
-  }
   int key = windowsKey(event->key());
   if (key != 0) {
     emit KeyDown(key, windowsShift(event->modifiers()));
@@ -781,20 +800,28 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) event->accept();
 }
 
-// A press beside the cells (below the last row) takes the keyboard and leaves no cell current:
-// what is typed next lands in no cell the user did not pick, and a command on the current cell or
-// its rows finds none. The workbook keeps its cell, which the first key that moves shows again.
+// A press below the last row is one on the table's new row, which the program makes current; a
+// press right of the last column is one on the row's last column.
 void WorkbookView::mousePressEvent(QMouseEvent* event) {
   if (pressOnHeading(*this, event)) return;
-  if (!indexAt(event->position().toPoint()).isValid() && event->button() == Qt::LeftButton) {
+  const QPoint at = event->position().toPoint();
+  if (!indexAt(at).isValid() && event->button() == Qt::LeftButton) {
     setFocus(Qt::MouseFocusReason);
-    syncing_ = true;
-    selectionModel()->clear();
-    syncing_ = false;
-    book_.SetCellCurrentFromView(false);
-    clicked_ = false;
     event->accept();
-    emit NoCellCurrent();
+    int col = columnAt(at.x());
+    if (col < 0) col = lastShownColumn();
+    if (const int row = rowAt(at.y()); row >= 0) {
+      if (!headingRow(row) && col >= 0) {
+        pressing_ = true;
+        setCurrentIndex(model_->index(row, col));
+        pressing_ = false;
+        clicked_ = true;
+      }
+      return;
+    }
+    if (col < 0) return;
+    clicked_ = true;
+    emit BelowTheRowsPressed(col + 1);
     return;
   }
   pressing_ = true;

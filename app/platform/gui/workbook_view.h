@@ -62,8 +62,8 @@ signals:
   void EndEdit(std::string& text, bool& cancel);
   // The user changed the selection, or the grid shows another sheet.
   void SelChange();
-  // The user's click beside the cells left no cell current.
-  void NoCellCurrent();
+  // A press below the last row, under column col (from 1): a press on the table's new row.
+  void BelowTheRowsPressed(int col);
   void Click(int row, int col);
   void DblClick(int row, int col);
   // Windows key codes (13 Enter, 40 Down, 46 Delete, ...) and shift state (1 Shift, 2 Ctrl,
@@ -92,6 +92,10 @@ protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   // A move that would end in the heading rows ends on the first data row instead.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // A key that moves selects the one cell it lands on, or with Shift extends the selection from
+  // where it started; the program's moves select their cell, whatever keys are held meanwhile.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
 
 private:
   friend class WorkbookTableModel;
@@ -106,6 +110,10 @@ private:
 
   void applyLayout();
   void applyCursor();
+  // Once the request that moved the cursor is done, the workbook's cursor is settled where the
+  // grid shows it (SettleCursor).
+  void settleLater();
+  bool settlePending_ = false;
   void userSelectionChanged();
   void userScrolled();
   void placeHeading();
@@ -114,6 +122,8 @@ private:
   bool editable(int row, int col) const;
   // The row (from 0) lies in the sheet's heading rows.
   bool headingRow(int row) const;
+  // The last column not hidden (from 0), -1 for none.
+  int lastShownColumn() const;
   // A press or double click on a heading cell of the grid or its band: the keyboard to the grid,
   // the first data cell of the column current and the heading's click told, without the item
   // view's own handling, which would make the heading cell current.

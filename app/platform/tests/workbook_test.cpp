@@ -1083,30 +1083,42 @@ TEST(WorkbookObserving, ViewsHearOfEditsMadeThroughOtherObjects) {
 
 }  // namespace
 
-// The view's click beside the cells leaves no cell current on the active sheet only; the cell and
-// selection stay for the keys, and whatever sets the cell or selection makes it current again.
-TEST(WorkbookSelection, NoCellCurrentUntilTheCellOrSelectionIsSetAgain) {
-  const std::vector<std::pair<const char*, std::function<void(Workbook&)>>> setters = {
-      {"SetRow", [](Workbook& b) { b.SetRow(3); }},
-      {"SetCol", [](Workbook& b) { b.SetCol(2); }},
-      {"SetSelection", [](Workbook& b) { b.SetSelection(2, 1, 3, 2); }},
-      {"AddSelection", [](Workbook& b) { b.AddSelection(4, 1, 4, 1); }},
-      {"SetSelectionFromView", [](Workbook& b) { b.SetSelectionFromView({{1, 1, 2, 2}}, 1, 1); }},
-      {"SetCellCurrentFromView", [](Workbook& b) { b.SetCellCurrentFromView(true); }},
+// A cursor left outside the sheet's data rows, or a current cell outside the selection, is brought
+// back: clamped to the sheet and below the heading rows, a range cut to the sheet, and a selection
+// that misses the current cell made that cell alone. A settled cursor stays as it is.
+TEST(WorkbookSelection, SettleCursorBringsTheCursorIntoTheDataRows) {
+  struct Case {
+    const char* what;
+    std::function<void(Workbook&)> leave;
+    std::int32_t row, col;
+    std::vector<CellRange> selection;
   };
-  for (const auto& [name, set] : setters) {
+  const Case cases[] = {
+      {"settled", [](Workbook& b) { b.SetSelection(5, 2, 7, 3); }, 5, 2, {{5, 2, 7, 3}}},
+      {"two ranges", [](Workbook& b) { b.SetSelection(4, 1, 4, 1); b.AddSelection(6, 2, 7, 2); }, 6, 2,
+       {{4, 1, 4, 1}, {6, 2, 7, 2}}},
+      {"in the headings", [](Workbook& b) { b.SetSelection(1, 2, 1, 2); }, 4, 2, {{4, 2, 4, 2}}},
+      {"a range over the headings", [](Workbook& b) { b.SetSelection(2, 1, 5, 2); }, 4, 1, {{4, 1, 5, 2}}},
+      {"rows taken away", [](Workbook& b) { b.SetSelection(9, 3, 10, 4); b.SetMaxRow(7); }, 7, 3, {{7, 3, 7, 3}}},
+      {"a range cut", [](Workbook& b) { b.SetSelection(6, 1, 9, 5); b.SetMaxRow(8); b.SetMaxCol(4); }, 6, 1,
+       {{6, 1, 8, 4}}},
+      {"the cell outside the selection", [](Workbook& b) { b.SetSelectionFromView({{5, 1, 5, 2}}, 7, 3); }, 7, 3,
+       {{7, 3, 7, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Workbook book;
-    book.SetNumSheets(2);
-    book.SetSelection(5, 2, 6, 3);
-    EXPECT_TRUE(book.CellCurrent());
-    book.SetCellCurrentFromView(false);
-    EXPECT_FALSE(book.CellCurrent()) << name;
-    EXPECT_EQ(book.Row(), 5);
-    EXPECT_EQ(book.GetSelection(1), (CellRange{5, 2, 6, 3}));
-    book.SetSheet(2);
-    EXPECT_TRUE(book.CellCurrent()) << "another sheet's cell";
-    book.SetSheet(1);
-    set(book);
-    EXPECT_TRUE(book.CellCurrent()) << name;
+    book.SetMaxRow(10);
+    book.SetMaxCol(5);
+    book.SetFixedRows(3);
+    c.leave(book);
+    const bool moved = book.SettleCursor();
+    EXPECT_EQ(moved, std::string(c.what) != "settled" && std::string(c.what) != "two ranges");
+    EXPECT_EQ(book.Row(), c.row);
+    EXPECT_EQ(book.Col(), c.col);
+    ASSERT_EQ(book.SelectionCount(), static_cast<std::int32_t>(c.selection.size()));
+    for (std::size_t k = 0; k < c.selection.size(); ++k)
+      EXPECT_EQ(book.GetSelection(static_cast<std::int32_t>(k + 1)), c.selection[k]);
+    EXPECT_FALSE(book.SettleCursor()) << "a settled cursor moved again";
   }
 }

@@ -194,8 +194,6 @@ GridEditCommands::GridEditCommands(Clipboard& clipboard, CalcFormulaRowFn calcFo
 
 bool GridEditCommands::EditOperationError(Prompter& prompter, const std::string& Message, Workbook& Grid) {
   const std::int32_t r = Grid.Row(), c = Grid.Col();
-  // The selection kept while the user sees no cell current is no selection to act on or tell of.
-  if (!Grid.CellCurrent()) return true;
   if (Grid.GetSelection(1).Row1 != 1) return false;
   prompter.tell(Message, {}, PromptIcon::Critical);
   Grid.SetSelection(r, c, r, c);

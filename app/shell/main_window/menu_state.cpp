@@ -51,7 +51,6 @@ ActiveProjectState ReadActiveProject(frmPelmora& win) {
   a.PrjIsAppOffset = win.PrjIsAppOffset;
   if (const auto* node = win.tvTables.SelectedItem()) a.LcNode = node->TagValue() > 0;
   a.TableEmpty = isTableEmpty(win);
-  a.CellShown = GridUsedLast(win).CellCurrent();
   return a;
 }
 
@@ -88,18 +87,15 @@ void EnableMenus(MenuState& s, const MenuInputs& in) {
   if (open) s.Item("mnuFileAppOffset").Caption = a.PrjIsAppOffset ? "Change Offset to Polar" : "Change Polar to Offset";
   EnableAll(s, {"mnuWindowClose", "mnuWindowCloseAll"}, open);
 
-  // The items that act on the current cell or its row wait for a cell shown current.
-  const bool cell = open && a.CellShown;
   EnableAll(s, {"mnuEditCopy", "mnuEditCut", "mnuEditPaste", "mnuEditSelectRow", "mnuEditSpeedLine",
-                "mnuEditDeleteRow", "mnuEditeCommentRow", "mnuEditeUnCommentRow"},
-            cell);
-  s.Enable("mnuEditDeleteAll", open);
+                "mnuEditDeleteRow", "mnuEditeCommentRow", "mnuEditeUnCommentRow", "mnuEditDeleteAll"},
+            open);
   const bool noRowInsert =
       lcNode && a.PrjNOfLC > 0 &&
       OneOf(in.tableName, {"SUPPRESS PRINTING - SELF SUPPORTING", "SUPPRESS PRINTING - GUYED",
                            "SUPPRESS PRINTING - ANALYSIS", "WIND LOADING", "SUPPRESS PRINTING - LOADING CALCULATIONS"});
-  EnableAll(s, {"mnuEditInsertBlankRow", "mnuEditCopyInsertRow", "mnuEditCopyAppendRow"}, cell && !noRowInsert);
-  s.Enable("mnuEditAppendBlankRow", open && !noRowInsert);
+  EnableAll(s, {"mnuEditInsertBlankRow", "mnuEditAppendBlankRow", "mnuEditCopyInsertRow", "mnuEditCopyAppendRow"},
+            open && !noRowInsert);
   s.Enable("mnuEditSortData", open && !a.TableEmpty);
 
   s.Item("mnuViewPopUpDlg").Checked = in.ShowPopUpDlgs;

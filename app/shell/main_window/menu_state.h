@@ -45,7 +45,6 @@ struct ActiveProjectState {
   bool PrjIsAppOffset = false;
   bool LcNode = false;       // the selected tree node's tag, as a number, is above 0
   bool TableEmpty = true;    // the window's isTableEmpty
-  bool CellShown = true;     // the grid used last shows a cell current (none after a click below its rows)
 };
 ActiveProjectState ReadActiveProject(frmPelmora& win);
 

@@ -12,12 +12,15 @@ namespace {
 
 bool isDigit(std::int16_t k) { return k >= '0' && k <= '9'; }
 
-// A number column lets every character into the cell: dropping one would turn 3x5 into 35, a
-// number the user never typed. The end of the edit refuses what is no number.
 bool allowed(std::int16_t kind, std::int16_t& k, bool windColumn6) {
-  if (kind != 1) return true;
-  if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 32);
-  return !windColumn6 || isDigit(k) || k == 'R';
+  switch (kind) {
+    case 1:
+      if (k >= 'a' && k <= 'z') k = static_cast<std::int16_t>(k - 32);
+      return !windColumn6 || isDigit(k) || k == 'R';
+    case 2: return isDigit(k) || k == '.' || k == '-' || k == 'e' || k == 'E';
+    case 3: return isDigit(k) || k == '-';
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -46,8 +49,7 @@ void FilterCellKey(frmPelmora& win, GridHost& host, std::int16_t& KeyAscii, Work
 
 void BookKeyPress(frmPelmora&, GridHost& host, Workbook& grid, std::int16_t& KeyAscii) {
   if (grid.Col() == grid.MaxCol()) KeyAscii = 0;
-  // The selection kept while no cell is shown current is none the user sees to copy.
-  if (KeyAscii == 3 && grid.CellCurrent()) host.CopySelection(grid);
+  if (KeyAscii == 3) host.CopySelection(grid);
   // Ctrl+Y and Ctrl+Z are the Edit menu's: dropped here, they start no edit, and the key typed
   // next starts its own.
   if (KeyAscii == 25 || KeyAscii == 26) KeyAscii = 0;

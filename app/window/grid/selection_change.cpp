@@ -82,11 +82,6 @@ bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid) {
 }
 
 void ShowCellPosition(GridControls& ctl, const Workbook& grid) {
-  // After a click beside the cells none is shown current, and the panel names none.
-  if (!grid.CellCurrent()) {
-    ctl.StatusPosition.clear();
-    return;
-  }
   const std::int32_t heads = grid.FixedRows();
   const std::int32_t r = grid.Row() > heads ? grid.Row() - heads : 1;
   ctl.StatusPosition = "Row=" + std::to_string(r) + ";  Col=" + std::to_string(grid.Col());

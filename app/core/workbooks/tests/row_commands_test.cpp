@@ -75,14 +75,6 @@ TEST_F(Rows, PopupItemsFollowTheTableOnScreen) {
     EXPECT_EQ(host.enabled("mnuEdit"), c.edit);
     EXPECT_EQ(host.enabled("mnuGrid"), c.edit);
   }
-  // No cell shown current (a click below the rows): no rows for Repeat Guy or the databases.
-  for (const char* title : {"GUY GEOMETRY", "DISCRETE APPURTENANCES"}) {
-    table(title).SetCellCurrentFromView(false);
-    EnabledPopUpMenuItems(win, host);
-    EXPECT_FALSE(host.enabled("mnuGridRepGuy")) << title;
-    EXPECT_FALSE(host.enabled("mnuGridConvToAnt")) << title;
-    EXPECT_FALSE(host.enabled("mnuGridConvToAntMnt")) << title;
-  }
 }
 
 TEST_F(Rows, CountyItemsOnlyUnderGInTheirColumns) {

@@ -534,71 +534,32 @@ TEST_F(GridTest, ARefusedEntryLeftByTheFocusWaitsWithoutTakingItBack) {
   view->setParent(nullptr);
 }
 
-// A click in the empty area below the rows leaves no cell current: keys that would type, clear
-// or open a cell do nothing and reach no handler; the first key that moves shows the cell the
-// workbook kept current again, without moving from it.
-TEST_F(GridTest, ClickBelowRowsLeavesNoCellForTheKeys) {
+// A press in the empty area below the rows is one on the table's new row: the view tells the column
+// under the pointer and leaves the program to make that row's cell current. The text being typed
+// when the press comes is entered in its own cell first, and the keyboard stays with the grid.
+TEST_F(GridTest, APressBelowTheRowsTellsTheColumnUnderThePointer) {
   view->resize(500, 600);
   view->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-  grid.SetTextRC(6, 1, "Z");
-  grid.SetSelection(6, 1, 6, 2);
-  grid.SetRow(6);
-  grid.SetCol(1);
-  const std::vector<std::string> before = SheetTexts(grid);
-  int keysHandled = 0;
-  QObject::connect(view.get(), &WorkbookView::KeyDown, [&keysHandled](int&, int) { ++keysHandled; });
-  QObject::connect(view.get(), &WorkbookView::KeyPress, [&keysHandled](int&) { ++keysHandled; });
-  const QPoint below = view->visualRect(cell(8, 1)).bottomLeft() + QPoint(10, 40);
-  ASSERT_LT(below.y(), view->viewport()->height());
-  ASSERT_FALSE(view->indexAt(below).isValid());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
-  EXPECT_TRUE(view->hasFocus());
-  EXPECT_FALSE(view->currentIndex().isValid());
-  EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty()) << "a cell is shown selected";
-
-  for (const Qt::Key key : {Qt::Key_X, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_F2,
-                            Qt::Key_Return})
-    QTest::keyClick(view.get(), key);
-  QApplication::processEvents();
-  EXPECT_EQ(SheetTexts(grid), before);
-  EXPECT_TRUE(view->viewport()->findChildren<QLineEdit*>().isEmpty()) << "an editor opened";
-  EXPECT_EQ(keysHandled, 0);
-  EXPECT_EQ(grid.Row(), 6);
-  EXPECT_EQ(grid.Col(), 1);
-  EXPECT_FALSE(grid.CellCurrent()) << "the commands would find the kept cell current";
-  // A new layout and the keyboard back from a menu pick no cell either: the item view's own pick
-  // would be its first cell, a heading's.
-  grid.Repaint();
-  QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
-  QApplication::sendEvent(view.get(), &back);
-  QApplication::processEvents();
-  EXPECT_FALSE(view->currentIndex().isValid());
-  EXPECT_EQ(grid.Row(), 6);
-  EXPECT_FALSE(grid.CellCurrent());
-
-  // The first arrow shows the kept cell A6 current, unmoved: the user never saw it current. Right
-  // from it then is B6, where typing goes on.
-  QTest::keyClick(view.get(), Qt::Key_Right);
-  EXPECT_EQ(view->currentIndex(), cell(6, 1));
-  EXPECT_EQ(grid.Col(), 1);
-  QTest::keyClick(view.get(), Qt::Key_Right);
-  EXPECT_EQ(view->currentIndex(), cell(6, 2));
-  EXPECT_TRUE(grid.CellCurrent());
-  QTest::keyClicks(view.get(), "7");
-  QTest::keyClick(view->indexWidget(cell(6, 2)), Qt::Key_Return);
-  QApplication::processEvents();
-  EXPECT_EQ(grid.TextRC(6, 2), "7");
-  EXPECT_EQ(grid.TextRC(6, 1), "Z");
-
-  // A text being typed when the click comes is entered in its own cell: B7, where Enter moved.
-  ASSERT_EQ(view->currentIndex(), cell(7, 2));
-  QTest::keyClicks(view.get(), "8");
-  ASSERT_NE(view->indexWidget(cell(7, 2)), nullptr);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
-  QApplication::processEvents();
-  EXPECT_EQ(grid.TextRC(7, 2), "8");
-  EXPECT_FALSE(view->currentIndex().isValid());
+  std::vector<int> pressed;
+  QObject::connect(view.get(), &WorkbookView::BelowTheRowsPressed, [&](int col) { pressed.push_back(col); });
+  grid.SetSelection(6, 1, 6, 1);
+  for (const int col : {2, 1}) {
+    const QRect last = view->visualRect(cell(8, col));
+    const QPoint below(last.center().x(), last.bottom() + 40);
+    ASSERT_LT(below.y(), view->viewport()->height());
+    ASSERT_FALSE(view->indexAt(below).isValid());
+    QTest::keyClicks(view.get(), "8");
+    ASSERT_NE(view->indexWidget(cell(6, 1)), nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, below);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.TextRC(6, 1), "8");
+    EXPECT_TRUE(view->viewport()->findChildren<QLineEdit*>().isEmpty() ||
+                view->indexWidget(cell(6, 1)) == nullptr);
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(view->currentIndex(), cell(6, 1)) << "the view moved the cursor itself";
+  }
+  EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
 
 // The end of the open edit that a command asks for first: a number enters its cell and closes the

@@ -281,9 +281,8 @@ TEST_F(GridEdit, MainWindowRoutesMenuAndPopupToTheActiveWindow) {
 
 }  // namespace
 
-// With no cell shown current (after a click below the rows) the row and cell commands change and
-// ask nothing; with a heading cell current the row commands neither (Copy reads the heading, and
-// Delete Row deletes only the data rows selected).
+// With a heading cell current the row and cell commands change and ask nothing (Copy reads the
+// heading, and Delete Row deletes only the data rows selected).
 TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
   const std::vector<std::pair<const char*, std::function<void(GridEditCommands&, frmPelmora&, TableCommandHost&)>>>
       commands = {
@@ -299,29 +298,22 @@ TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
           {"restore", [](auto& c, auto& w, auto& h) { c.UnCommentWholeLine(w, h, true); }},
           {"delete row", [](auto&, auto& w, auto& h) { DeleteSelectedMenuClick(w, h); }},
       };
-  for (const bool below : {true, false})
-    for (const auto& [name, run] : commands) {
-      if (!below && (std::string(name) == "copy" || std::string(name) == "delete row")) continue;
-      SCOPED_TRACE(std::string(name) + (below ? " below the rows" : " on a heading"));
-      Workbook& g = table("GUY GEOMETRY", 7, false);
-      if (below) {
-        g.SetSelection(7, 1, 7, 1);  // the last row: speed row would act on it
-        g.SetCellCurrentFromView(false);
-      } else {
-        g.SetSelection(3, 1, 3, 1);
-      }
-      const CellBlock before = g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol());
-      const std::int32_t undoBefore = win.clsUndo->Count(), rows = g.MaxRow();
-      clip.text = "99\tx\r\n";
-      run(cmd, win, host);
-      EXPECT_EQ(g.MaxRow(), rows);
-      EXPECT_EQ(g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol()), before);
-      EXPECT_EQ(win.clsUndo->Count(), undoBefore);
-      EXPECT_TRUE(prompter.prompts().empty());
-      EXPECT_EQ(clip.text, "99\tx\r\n");
-      EXPECT_TRUE(flagsKept());
-      EXPECT_EQ(g.CellCurrent(), !below);
-    }
+  for (const auto& [name, run] : commands) {
+    if (std::string(name) == "copy" || std::string(name) == "delete row") continue;
+    SCOPED_TRACE(std::string(name) + " on a heading");
+    Workbook& g = table("GUY GEOMETRY", 7, false);
+    g.SetSelection(3, 1, 3, 1);
+    const CellBlock before = g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol());
+    const std::int32_t undoBefore = win.clsUndo->Count(), rows = g.MaxRow();
+    clip.text = "99\tx\r\n";
+    run(cmd, win, host);
+    EXPECT_EQ(g.MaxRow(), rows);
+    EXPECT_EQ(g.GetBlock(g.Sheet(), 1, 1, g.MaxRow(), g.MaxCol()), before);
+    EXPECT_EQ(win.clsUndo->Count(), undoBefore);
+    EXPECT_TRUE(prompter.prompts().empty());
+    EXPECT_EQ(clip.text, "99\tx\r\n");
+    EXPECT_TRUE(flagsKept());
+  }
 }
 
 // A paste checks each cell it changes as the end of a typed entry does: an entry the check

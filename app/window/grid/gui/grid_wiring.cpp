@@ -5,6 +5,7 @@
 #include "grid_events.h"
 #include "grid_host.h"
 #include "key_filter.h"
+#include "row_commands.h"
 #include "pelmora.h"
 #include "qt_text.h"
 #include "twips.h"
@@ -54,15 +55,8 @@ void GridViews::Wire(WorkbookView& view) {
   connect(&view, &WorkbookView::DblClick, this,
           [&win, &host, &grid](int row, int col) { BookDblClick(win, host, grid, row, col); });
   connect(&view, &WorkbookView::SelChange, this, [this, &grid] { selChange(grid); });
-  // No cell shown current: the status bar names none and the items that act on the cell are greyed
-  // until a cell is current again.
-  connect(&view, &WorkbookView::NoCellCurrent, this, [this, &host, &grid, name] {
-    CommandGate::Trap(name + "_MouseDown", [this, &host, &grid] {
-      noCellShown_.insert(&grid);
-      host.CloseCellOffers();
-      host.ShowCellPosition(grid);
-      host.Commands().EnableMenus();
-    }, kPelmoraForm);
+  connect(&view, &WorkbookView::BelowTheRowsPressed, this, [&win, &host, &grid, name](int col) {
+    CommandGate::Trap(name + "_MouseDown", [&] { PressBelowRows(win, host.Commands(), grid, col); }, kPelmoraForm);
   });
   // The program moves the cursor too (a table shown starts on its first data cell): once the
   // event that moved it is done, a cell the selection handling has not seen gets it.
@@ -123,7 +117,6 @@ void GridViews::Wire(WorkbookView& view) {
 void GridViews::selChange(Workbook& grid) {
   handled_[&grid] = CellOf(grid);
   GridSelChange(win_, host_, grid);
-  if (grid.CellCurrent() && noCellShown_.erase(&grid)) host_.Commands().EnableMenus();
 }
 
 // An error leaves the key as the handler had it then.
@@ -136,9 +129,8 @@ std::int16_t GridViews::filterKey(WorkbookView& view, std::int16_t key, bool edi
     if (key != 0 && !editing) GridKeyPress(win_, host_, grid, key);
     if (win_.PendingCommentText.empty()) return;
     // A character kept for the comment window goes to the window its key opens, never to a later
-    // one; and it opens that window only in a cell the user clicked, never in one a Tab passed into.
-    const bool forTheComment =
-        !editing && key == 0 && grid.Col() == grid.MaxCol() && view.CurrentCellClicked();
+    // one, however its cell became current.
+    const bool forTheComment = !editing && key == 0 && grid.Col() == grid.MaxCol();
     // Keys that come before the window is up (a desktop hands over a burst of them at once) are
     // the window's too, after the first.
     if (commentOpening_) {
@@ -204,7 +196,9 @@ bool GridViews::eventFilter(QObject* watched, QEvent* event) {
         filterKey(*view, static_cast<std::int16_t>(key->key() - Qt::Key_A + 1), false);
     return result == 0 || result == 3;
   }
-  if (editor == editors_.end() || text.isEmpty()) return false;
+  // A key with Ctrl or Alt held is the editor's command (Ctrl+A selects its text), no character.
+  if (editor == editors_.end() || text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
   const std::string typed = FromQString(text.left(1));
   const auto code = static_cast<std::int16_t>(static_cast<unsigned char>(typed[0]));
   if (code < 32) return false;

@@ -50,8 +50,6 @@ private:
   // cursor the program moved since.
   std::map<const Workbook*, std::array<std::int32_t, 3>> handled_;
   std::set<const Workbook*> unsettled_;
-  // The grids left with no cell shown current by a click beside their cells.
-  std::set<const Workbook*> noCellShown_;
   // A comment window is to open for a key typed: the keys after it are kept for it too.
   bool commentOpening_ = false;
 };

@@ -34,10 +34,10 @@ TEST_F(KeyFilter, ColumnKindsDecideTheKeys) {
   const Case cases[] = {
       {1, "abc 1,.?", "ABC 1,.?", 0},          // text: upper-cased, all else passes
       {2, "1.5e-3", "1.5e-3", 0},              // real
-      {2, "3x5", "3x5", 0},                    // no character is dropped from a number: the
-      {2, "1,5+2Ex", "1,5+2Ex", 0},            // end of the edit refuses what is none
+      {2, "3x5", "35", 1},                     // a letter other than e is dropped with a beep
+      {2, "1,5+2Ex", "152E", 3},               // so are a comma and a plus sign
       {3, "12-3", "12-3", 0},                  // integer
-      {3, "1.5e", "1.5e", 0},
+      {3, "1.5e", "15", 2},
   };
   for (const Case& c : cases) {
     host.commands.beeps = 0;
@@ -68,7 +68,7 @@ TEST_F(KeyFilter, CommentAndPicturesColumnsKeepThePendingCharacter) {
   AddSheet(win.bkLCTbls, "LOAD_C1*WIND LOADING", 8);
   win.GenTblsHasFocus = false;
   win.LCTblsHasFocus = true;
-  EXPECT_EQ(Typed(win.bkLCTbls, 7, "x5"), "x5");
+  EXPECT_EQ(Typed(win.bkLCTbls, 7, "x5"), "5");
   EXPECT_EQ(win.PendingCommentText, "w");
   // Another column leaves the pending character alone.
   Typed(win.bkLCTbls, 1, "7");
@@ -81,11 +81,6 @@ TEST_F(KeyFilter, ControlKeys) {
   EXPECT_EQ(Typed(win.bkGenTbls, 2, "\x03"), "\x03");
   EXPECT_EQ(host.copies, std::vector<Workbook*>{&win.bkGenTbls});
   EXPECT_EQ(Typed(win.bkGenTbls, 6, "\x03\x1a"), "");
-  EXPECT_EQ(host.copies.size(), 1u);
-  // After a click below the rows no cell is shown current: Ctrl+C has nothing to copy.
-  win.bkGenTbls.SetCellCurrentFromView(false);
-  std::int16_t copy = 3;
-  BookKeyPress(win, host, win.bkGenTbls, copy);
   EXPECT_EQ(host.copies.size(), 1u);
 }
 

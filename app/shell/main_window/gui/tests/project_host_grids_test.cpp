@@ -102,9 +102,9 @@ struct GridsOnScreen : ::testing::Test {
   std::vector<std::int16_t> helps;
 };
 
-// A number cell takes what is typed as it was typed: a text that is no number of the column's
-// kind is refused once with "Invalid Number" and the cell keeps its value, never a number made
-// of the digits that were typed.
+// A number cell takes only the characters of its kind (the others are dropped as they are
+// typed); what is then no number is refused once with "Invalid Number" and the cell keeps its
+// value.
 TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
   QtWarnings warnings;
   ShowTable("LATTICE PANEL GEOMETRY");
@@ -116,7 +116,7 @@ TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
   const std::vector<std::int16_t> kinds = ColumnKinds("LATTICE PANEL GEOMETRY");
   ASSERT_GE(kinds.size(), 4u);
   ASSERT_EQ(std::vector<std::int16_t>(kinds.begin() + 1, kinds.begin() + 4), (std::vector<std::int16_t>{3, 3, 2}));
-  for (const Case c : {Case{2, "3x5"}, Case{2, "x"}, Case{2, "3.5"}, Case{4, "3x5"}, Case{4, "abc"}, Case{4, "1,5"}}) {
+  for (const Case c : {Case{4, "3-5"}, Case{4, "--"}, Case{4, "1e"}, Case{4, "1.5.2"}}) {
     Type(row, c.col, "3");
     ASSERT_EQ(win->bkGenTbls.NumberRC(row, c.col), 3) << c.keys;
     const std::size_t told = p.Told().size();
@@ -133,6 +133,11 @@ TEST_F(GridsOnScreen, NumberCellRefusesWhatIsNoNumber) {
   }
   Type(row, 4, "2.5");
   EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 2.5);
+  // Letters and a comma in a real column, a point in an integer one, never reach the cell.
+  Type(row, 4, "3,x5");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 4), 35);
+  Type(row, 2, "4.5");
+  EXPECT_EQ(win->bkGenTbls.NumberRC(row, 2), 45);
   EXPECT_EQ(warnings.Matching("does not belong to this view"), 0);
 }
 

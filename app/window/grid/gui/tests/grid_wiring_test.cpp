@@ -120,13 +120,13 @@ TEST_F(GridOnScreen, TextEntryAndRefusedNumber) {
   EXPECT_EQ(win.bkGenTbls.ValueRC(4, 1), CellValue(std::string("12"))) << "digits of a text column stay text";
 
   // Typed as it was typed, and refused once: no number is made of the digits in it.
-  Type(3, 2, "1x2");
+  Type(3, 2, "1-2");
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number");
   EXPECT_EQ(win.bkGenTbls.ValueRC(3, 2), CellValue{});
   auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(3, 2)));
   ASSERT_NE(editor, nullptr) << "the refused text stays in its editor for correction";
-  EXPECT_EQ(editor->text(), "1x2");
+  EXPECT_EQ(editor->text(), "1-2");
   editor->setText("12");
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
