@@ -5,7 +5,6 @@
 // equally new ones.
 #include "listing_workspace.h"
 #include "project_manager_fixture.h"
-#include "vb_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -71,26 +70,15 @@ TEST_F(LargeListing, FiveHundredFilesListedAndSortedByTheListingsRules) {
   const std::vector<std::string> listed = Listed();
   const ProjectList& list = dlg->lstProjects;
 
-  std::vector<ListingFile> want;
-  std::copy_if(files.begin(), files.end(), std::back_inserter(want), [](const ListingFile& f) { return !f.listed.empty(); });
-  std::stable_sort(want.begin(), want.end(), [](const ListingFile& a, const ListingFile& b) {
-    return a.pass != b.pass ? a.pass < b.pass : a.file < b.file;
-  });
-  const auto first = std::find_if(want.begin(), want.end(), [](const ListingFile& f) {
+  const std::vector<ListingFile> found = SearchOrder(files, true);
+  const auto first = std::find_if(found.begin(), found.end(), [](const ListingFile& f) {
     return f.file == "TOWER7.KRX" || f.file == "Guy9.KRX";
   });
-  ASSERT_NE(first, want.end());
-  const std::string selected = first->listed;
-  std::stable_sort(want.begin(), want.end(), [](const ListingFile& a, const ListingFile& b) {
-    return VB::UCase(a.listed) < VB::UCase(b.listed);
-  });
-  std::vector<std::string> names;
-  for (const ListingFile& f : want) names.push_back(f.listed);
-
-  EXPECT_EQ(listed, names);
+  ASSERT_NE(first, found.end());
+  EXPECT_EQ(first->listed, "Guy9");
+  EXPECT_EQ(listed, SortedNames(found));
   ASSERT_TRUE(list.SelectedItem());
-  EXPECT_EQ(list.SelectedItem()->Text, "Guy9");
-  EXPECT_EQ(selected, "Guy9");
+  EXPECT_EQ(list.SelectedItem()->Text, first->listed);
 }
 
 }  // namespace

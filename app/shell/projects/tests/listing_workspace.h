@@ -7,9 +7,12 @@
 
 #include "file_test.h"
 #include "project_manager_fixture.h"
+#include "vb_rules.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +86,28 @@ inline std::vector<ListingFile> ListingWorkspaceFiles(std::size_t count) {
                          p.pass, p.readable});
     }
   return files;
+}
+
+// The files the listing shows, in the order it finds them, worked out from its rules: the
+// guyed-mast pass, then (both kinds shown) the inspection pass, each in the folder's order, by
+// character code.
+inline std::vector<ListingFile> SearchOrder(const std::vector<ListingFile>& files, bool bothKinds) {
+  std::vector<ListingFile> found;
+  std::copy_if(files.begin(), files.end(), std::back_inserter(found),
+               [&](const ListingFile& f) { return !f.listed.empty() && (bothKinds || f.pass == 0); });
+  std::stable_sort(found.begin(), found.end(), [](const ListingFile& a, const ListingFile& b) {
+    return a.pass != b.pass ? a.pass < b.pass : a.file < b.file;
+  });
+  return found;
+}
+
+// Their projects in the list's order: by the upper-cased name, equal names in the order found.
+inline std::vector<std::string> SortedNames(std::vector<ListingFile> found) {
+  std::stable_sort(found.begin(), found.end(),
+                   [](const ListingFile& a, const ListingFile& b) { return VB::UCase(a.listed) < VB::UCase(b.listed); });
+  std::vector<std::string> names;
+  for (const ListingFile& f : found) names.push_back(f.listed);
+  return names;
 }
 
 // Writes the files into the folder: one project file made by the loading-file library beside it,
