@@ -36,6 +36,7 @@ std::optional<std::string> FindFileIgnoringCase(const std::filesystem::path& fol
 class NamesIgnoringCase {
 public:
   explicit NamesIgnoringCase(const std::vector<std::string>& files);
+  explicit NamesIgnoringCase(std::vector<std::string>&&) = delete;  // it keeps the listing it is given
   std::optional<std::string> Find(std::string_view name) const;
 
 private:
