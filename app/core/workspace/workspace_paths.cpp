@@ -4,6 +4,8 @@
 #include "file_test.h"
 #include "vb_rules.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace mWorkspace {
@@ -52,16 +54,26 @@ std::optional<fs::path> WorkspaceFile(Prompter& prompter, std::string_view folde
 }
 
 std::optional<std::string> FindFileIgnoringCase(const fs::path& folder, std::string_view name) {
-  return FindFileIgnoringCase(platform::FolderFiles(folder), name);
+  const std::vector<std::string> files = platform::FolderFiles(folder);
+  return NamesIgnoringCase(files).Find(name);
 }
 
-std::optional<std::string> FindFileIgnoringCase(const std::vector<std::string>& files, std::string_view name) {
-  std::optional<std::string> found;
-  for (const auto& file : files) {
-    if (file == name) return file;
-    if (!found && VB::StrComp(file, name, VB::Compare::Text) == 0) found = file;
-  }
-  return found;
+NamesIgnoringCase::NamesIgnoringCase(const std::vector<std::string>& files) : files_(files) {
+  byUpper_.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) byUpper_.emplace_back(VB::UCase(files[i]), i);
+  std::sort(byUpper_.begin(), byUpper_.end());
+}
+
+std::optional<std::string> NamesIgnoringCase::Find(std::string_view name) const {
+  // Names equal ignoring case are those whose upper-cased texts are equal: UCase keeps the length.
+  const std::string upper = VB::UCase(name);
+  auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), upper,
+                             [](const auto& entry, const std::string& key) { return entry.first < key; });
+  if (it == byUpper_.end() || it->first != upper) return std::nullopt;
+  const std::size_t first = it->second;  // the lowest position of the equal names
+  for (; it != byUpper_.end() && it->first == upper; ++it)
+    if (files_[it->second] == name) return files_[it->second];
+  return files_[first];
 }
 
 std::vector<std::string> BaseNameFiles(const fs::path& folder, std::string_view baseName,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mWorkspace {
@@ -28,8 +29,20 @@ std::optional<std::filesystem::path> WorkspaceFile(Prompter& prompter, std::stri
 // nothing when there is none.
 std::optional<std::string> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                 std::string_view name);
-// The same among the names of a listing already made.
-std::optional<std::string> FindFileIgnoringCase(const std::vector<std::string>& files, std::string_view name);
+
+// The names of a listing already made, each search of them answering as FindFileIgnoringCase: the
+// exact name, else the first in the listing's order that equals it ignoring letter case. The
+// upper-cased names are sorted once, so a search costs a binary search and not a pass over all.
+class NamesIgnoringCase {
+public:
+  explicit NamesIgnoringCase(const std::vector<std::string>& files);
+  explicit NamesIgnoringCase(std::vector<std::string>&&) = delete;  // it keeps the listing it is given
+  std::optional<std::string> Find(std::string_view name) const;
+
+private:
+  const std::vector<std::string>& files_;
+  std::vector<std::pair<std::string, std::size_t>> byUpper_;  // upper-cased name and position, sorted
+};
 
 // The base name's own files in a folder: the names made of the base name (letter case ignored),
 // a dot and one extension without a further dot, so "Tower.KRX" and "tower.flg" belong to

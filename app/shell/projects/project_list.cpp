@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 
 std::vector<ProjectListColumn> ProjectListColumns(std::int16_t EditionMode) {
@@ -39,10 +40,17 @@ void ProjectList::Clear() {
   Selected.reset();
 }
 
-void ProjectList::Add(ProjectListItem item, bool select) {
-  Items.push_back(std::move(item));
-  if (select) Selected = Items.size() - 1;
+void ProjectList::Add(std::vector<ProjectListItem> items, std::optional<std::size_t> selected) {
+  if (selected && *selected < items.size()) Selected = Items.size() + *selected;
+  Items.insert(Items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  // The sort is stable: items of equal keys stay in the order they came, as when each was sorted in.
   if (Sorting) Sort();
+}
+
+void ProjectList::Add(ProjectListItem item, bool select) {
+  std::vector<ProjectListItem> one;
+  one.push_back(std::move(item));
+  Add(std::move(one), select ? std::optional<std::size_t>(0) : std::nullopt);
 }
 
 void ProjectList::sortBy(const std::vector<std::string>& keys) {

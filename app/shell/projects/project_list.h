@@ -47,7 +47,11 @@ public:
   static std::string& Cell(ProjectListItem& item, int column);
 
   void Clear();
-  // Adds the item, at its sorted place when sorting is on; select makes it the selected item.
+  // Adds the items, then sorts the list once when sorting is on: the order and selection that
+  // adding them one at a time at their sorted places would give. selected, a position in items,
+  // makes that item the selected one.
+  void Add(std::vector<ProjectListItem> items, std::optional<std::size_t> selected);
+  // Adds one item, at its sorted place when sorting is on; select makes it the selected item.
   void Add(ProjectListItem item, bool select = false);
   // Sorts by SortKey and SortOrder (case ignored), the selection following its item.
   void Sort();

@@ -43,6 +43,9 @@ std::int32_t dlgProjectManager::LoadPrjLst(const std::string& WorkSpName) {
                                                              : std::string();
   if (folder.empty()) return 0;
   lstProjects.Clear();
+  // The items are sorted into the list once, after the listing, also when it ends early.
+  std::vector<ProjectListItem> found;
+  std::optional<std::size_t> newestAt;
   try {
     const bool cable = setup_.EditionMode == 2;
     std::vector<std::string> passes;
@@ -55,14 +58,15 @@ std::int32_t dlgProjectManager::LoadPrjLst(const std::string& WorkSpName) {
     const fs::path dir = platform::ToPath(folder);
     std::optional<fs::file_time_type> newest;
     const std::vector<std::string> files = platform::FolderFiles(dir);
+    const mWorkspace::NamesIgnoringCase names(files);
     for (const std::string& ext : passes) {
+      const std::int32_t kind = kindOfExtension(ext);
       for (const std::string& name : files) {
         if (VB::UCase(mWorkspace::GetFileExtension(name)) != ext) continue;
         // Listed only when its project's name leads the commands back to this very file: a name
         // made outside the program ("Mast C?", "Mast~1") would have them act on another one.
-        if (mWorkspace::FindFileIgnoringCase(files, MRegistry::KnownPrjFileName(MRegistry::FileNameToPrjName(name),
-                                                                                kindOfExtension(ext))
-                                                        .value_or(std::string())) != name)
+        if (names.Find(MRegistry::KnownPrjFileName(MRegistry::FileNameToPrjName(name), kind).value_or(std::string())) !=
+            name)
           continue;
         const std::string path = folder + "/" + name;
         const PrjMetaData md = cable ? ReadQuarventMetaData(folders, path) : ReadPrjMetaData(folders, path);
@@ -82,14 +86,17 @@ std::int32_t dlgProjectManager::LoadPrjLst(const std::string& WorkSpName) {
           item.SubItems = {md.Kind, modifiedText, built, changed, "", location, md.Title};
         else
           item.SubItems = {md.Kind, md.TowerType, md.Standard, modifiedText, md.Version, built, changed, location, md.Title};
-        const bool newer = !newest || modified > *newest;
-        if (newer) newest = modified;
-        lstProjects.Add(std::move(item), newer);
+        if (!newest || modified > *newest) {
+          newest = modified;
+          newestAt = found.size();
+        }
+        found.push_back(std::move(item));
       }
     }
   } catch (const std::exception&) {
     // The listing ends here; the items listed so far stay.
   }
+  lstProjects.Add(std::move(found), newestAt);
   return 0;
 }
 

@@ -55,4 +55,28 @@ TEST(BaseNameFiles, OwnFilesOnlyWithLetterCaseIgnored) {
   EXPECT_FALSE(mWorkspace::FindFileIgnoringCase(ws.path(), "Mast.KRX"));
 }
 
+// A listing in the order it was made, not sorted: the exact name wins wherever it stands, else the
+// first name of the listing equal ignoring case; letters beyond ASCII have their cases too.
+TEST(NamesIgnoringCase, ExactNameFirstThenTheFirstListed) {
+  const std::vector<std::string> files{"tower.krx", "Tower.KRX", "TOWER.KRX", "\xE4rger.KRX", "\xC4RGER.KRX",
+                                       "Mast.KRX", "Mast.KRX.bak"};
+  const mWorkspace::NamesIgnoringCase names(files);
+  struct Case {
+    const char* name;
+    const char* found;  // nullptr: none
+  };
+  const Case cases[] = {{"TOWER.KRX", "TOWER.KRX"},   {"Tower.KRX", "Tower.KRX"},      {"tOWER.krx", "tower.krx"},
+                        {"\xC4rger.krx", "\xE4rger.KRX"}, {"\xC4RGER.KRX", "\xC4RGER.KRX"}, {"MAST.KRX", "Mast.KRX"},
+                        {"Mast.KR", nullptr},          {"Mast.KRX.", nullptr},          {"", nullptr},
+                        {"Arger.KRX", nullptr}};
+  for (const Case& c : cases) {
+    const auto found = names.Find(c.name);
+    if (c.found) {
+      EXPECT_EQ(found.value_or("none"), c.found) << c.name;
+    } else {
+      EXPECT_FALSE(found) << c.name;
+    }
+  }
+}
+
 }  // namespace

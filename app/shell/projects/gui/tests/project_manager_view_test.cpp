@@ -1,6 +1,7 @@
 #include "project_manager_view.h"
 
 #include "file_test.h"
+#include "listing_workspace.h"
 #include "project_manager_fixture.h"
 #include "qt_text.h"
 #include "typed_letters.h"
@@ -430,6 +431,35 @@ TEST_F(ManagerView, EscapeIsClose) {
   QApplication::processEvents();
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dlg->Tag, "0");
+}
+
+// A workspace of 500 awkwardly named files, clicked in the tree, relisted by F5 and with the other
+// kind shown: each time the rows in the order the listing's rules give.
+TEST_F(ManagerView, ALargeWorkspaceIsShownInTheListingsOrder) {
+  const std::vector<ListingFile> files = ListingWorkspaceFiles(500);
+  WriteListingWorkspace(refs, platform::ToPath(empty), files);
+  dlgProjectManagerView view(*dlg);
+  QTreeWidget* list = ShownOnTheFirstProject(view);
+  const auto rows = [list] {
+    std::vector<std::string> names;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) names.push_back(FromQString(list->topLevelItem(r)->text(0)));
+    return names;
+  };
+  QTreeWidgetItem* large = view.tree()->topLevelItem(0)->child(1);
+  QTest::mouseClick(view.tree()->viewport(), Qt::LeftButton, {}, view.tree()->visualItemRect(large).center());
+  QApplication::processEvents();
+  const std::vector<std::string> masts = SortedNames(SearchOrder(files, false));
+  EXPECT_EQ(rows(), masts);
+
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_F5);
+  QApplication::processEvents();
+  EXPECT_EQ(rows(), masts);
+
+  QCheckBox* inspections = view.findChild<QCheckBox*>("chkDisplInspec");
+  QTest::mouseClick(inspections, Qt::LeftButton, {}, QPoint(4, inspections->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(rows(), SortedNames(SearchOrder(files, true)));
 }
 
 }  // namespace
