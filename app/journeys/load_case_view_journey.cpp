@@ -116,8 +116,9 @@ TEST(LoadCaseViewJourney, InsertAndDeleteShowTheTablesHelpTitleAndOpenBranches) 
     WorkbookView* grid = j.ShownGrid(*win);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(Journey::CellText(*grid, 1, 1).contains(c.edition->firstTable)) << Journey::CellText(*grid, 1, 1).toStdString();
-    // A new load case's first table is shown as a click shows it, its load factors below it.
-    if (inserted) {
+    // The first table shown, of a new load case or of the one that takes the deleted one's place,
+    // is shown as a click shows it, its load factors below it.
+    {
       WorkbookView* below = view->Grid(win->bkLCSplit);
       ASSERT_NE(below, nullptr);
       EXPECT_TRUE(below->isVisible());

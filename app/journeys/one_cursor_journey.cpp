@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -277,4 +278,33 @@ TEST(OneCursor, CommandsLeaveTheHighlightOnTheCurrentCell) {
     ASSERT_NE(editor, nullptr) << "the key after Check Data landed nowhere";
     QTest::keyClick(editor, Qt::Key_Escape);
   }
+}
+
+// A right-click on a heading cell is one on its column's first data cell: that cell is current and
+// the grid's menu comes up, whose Select Row then selects that row.
+TEST(OneCursor, ARightClickOnAHeadingCellShowsTheGridsMenuOnItsColumn) {
+  Journey j;
+  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast R");
+  ASSERT_NE(grid, nullptr);
+  const int first = Journey::FirstDataRow(*grid), col = 3;
+  Journey::TypeIntoCell(*grid, first, 2, "3");
+  Journey::ClickCell(*grid, first, 5);
+  const QTableView* band = grid->HeadingView();
+  ASSERT_TRUE(band->isVisible());
+  const QPoint at(band->columnViewportPosition(col - 1) + band->columnWidth(col - 1) / 2,
+                  band->rowViewportPosition(first - 2) + band->rowHeight(first - 2) / 2);
+  const std::shared_ptr<QStringList> offered = Journey::ChooseInNextPopup("&Select Row");
+  // As the desktop gives a right-click: the press, then the menu's event, then the release.
+  QTest::mousePress(band->viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, band->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(band->viewport(), &menu);
+  QTest::mouseRelease(band->viewport(), Qt::RightButton, {}, at);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Journey::WaitUntil([&] { return !offered->isEmpty(); })) << "no menu came up";
+  EXPECT_TRUE(offered->contains("&Delete Row"));
+  const Workbook& book = grid->Book();
+  ASSERT_EQ(book.SelectionCount(), 1);
+  EXPECT_EQ(book.GetSelection(1).Row1, first);
+  EXPECT_EQ(book.GetSelection(1).Row2, first);
+  EXPECT_EQ(grid->currentIndex().row() + 1, first);
 }

@@ -393,15 +393,17 @@ bool WorkbookView::pressOnHeading(const QTableView& v, QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const int row = v.rowAt(at.y()), col = v.columnAt(at.x());
   event->accept();
-  if (event->button() != Qt::LeftButton) return true;
-  // The column under the pointer, not the first one of the heading line spanning it.
+  const bool left = event->button() == Qt::LeftButton;
+  if (!left && event->button() != Qt::RightButton) return true;
+  // The column under the pointer, not the first one of the heading line spanning it; a right
+  // press there is one on that cell, whose menu comes with the press's context-menu event.
   setFocus(Qt::MouseFocusReason);
   if (book_.FixedRows() < model_->rowCount()) {
     pressing_ = true;
     setCurrentIndex(model_->index(book_.FixedRows(), col));
     pressing_ = false;
   }
-  emit Click(row + 1, col + 1);
+  if (left) emit Click(row + 1, col + 1);
   return true;
 }
 
@@ -439,6 +441,11 @@ bool WorkbookView::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
       return pressOnHeading(*heading_, static_cast<QMouseEvent*>(event));
     if (type == QEvent::MouseButtonRelease) return onHeading(*heading_, static_cast<QMouseEvent*>(event));
+    // The grid's menu, on the cell the press made current.
+    if (type == QEvent::ContextMenu && contextMenuPolicy() == Qt::CustomContextMenu) {
+      emit customContextMenuRequested(visualRect(currentIndex()).center());
+      return true;
+    }
   }
   if (event->type() == QEvent::KeyPress && watched == indexWidget(editingCell_)) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -943,7 +950,14 @@ void WorkbookView::updateGeometries() {
   placeHeading();
 }
 
-void WorkbookView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void WorkbookView::scrollTo(const QModelIndex& asked, ScrollHint hint) {
+  // A heading cell brought into view (a column's letter clicked) brings only its column: a heading
+  // line spans the columns to its right, and would scroll the sheet sideways to its start.
+  QModelIndex index = asked;
+  if (asked.isValid() && headingRow(asked.row()) && book_.FixedRows() < model_->rowCount()) {
+    const int top = rowAt(heading_ && heading_->isVisible() ? heading_->height() : 0);
+    index = model_->index(std::max(top, book_.FixedRows()), asked.column());
+  }
   QTableView::scrollTo(index, hint);
   const int fixed = book_.FixedRows();
   if (!heading_ || !index.isValid() || fixed <= 0 || index.row() < fixed || !heading_->isVisible()) return;

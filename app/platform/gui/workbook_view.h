@@ -29,7 +29,7 @@ public:
   // The band that keeps the heading rows in sight (made when first asked for).
   const QTableView* HeadingView() const;
   // Also keeps a data row from lying under the heading band.
-  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void scrollTo(const QModelIndex& asked, ScrollHint hint = EnsureVisible) override;
   // Keeps column col (from 1; 0 for none) as wide as the grid's view, so that the columns to its
   // right lie out of view.
   void SetStretchedColumn(int col);
