@@ -14,8 +14,11 @@
 #include "workbook_view.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -182,10 +185,22 @@ TEST(RealInputJourney, OneWheelNotchOverTheShapesGridScrollsItOneRow) {
         Journey::ClickCell(*grid, row, 1);
         const QPoint cell = grid->visualRect(grid->model()->index(row - 1, 0)).center();
         tops.push_back(grid->rowAt(0));
+        // On a desktop the X server turns the wheel, as a user's mouse does; offscreen the notch
+        // comes to the grid's viewport as the window system hands it over.
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        const bool desktop = QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty();
+        const QPoint global = viewport->mapToGlobal(cell);
         for (const int delta : {-120, 120}) {
-          QWheelEvent notch(QPointF(cell), QPointF(viewport->mapToGlobal(cell)), {}, QPoint(0, delta), Qt::NoButton,
-                            Qt::NoModifier, Qt::NoScrollPhase, false);
-          QApplication::sendEvent(viewport, &notch);
+          const int before = grid->rowAt(0);
+          if (desktop) {
+            QProcess::execute(xdotool, {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
+                                        delta < 0 ? "5" : "4"});
+            Journey::WaitUntil([&] { return grid->rowAt(0) != before; }, 3000);
+          } else {
+            QWheelEvent notch(QPointF(cell), QPointF(global), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &notch);
+          }
           tops.push_back(grid->rowAt(0));
         }
         QTest::mouseClick(Journey::ButtonOf(editor, "Exit"), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QWheelEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -151,10 +152,17 @@ void frmMaterialDBView::MouseWheel(int32_t& keyState, int32_t& rotation, int32_t
   mMouseHook::ScrollGrid(rows, keyState, rotation, x, y);
 }
 
-// The grid's wheel goes to the window, whose hook scrolls the grid one row a notch.
+// The grid's wheel goes to the window, whose hook scrolls the grid one row a notch. It goes as a
+// new event: the desktop's own one, handed on, would be delivered to the window's hook once more as
+// it propagates, two rows a notch.
 bool frmMaterialDBView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != book_->viewport() || event->type() != QEvent::Wheel) return QDialog::eventFilter(watched, event);
-  QCoreApplication::sendEvent(this, event);
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  QWheelEvent notch(mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                    wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                    wheel->source());
+  QCoreApplication::sendEvent(this, &notch);
+  event->accept();
   return true;
 }
 
