@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -307,4 +309,32 @@ TEST(OneCursor, ARightClickOnAHeadingCellShowsTheGridsMenuOnItsColumn) {
   EXPECT_EQ(book.GetSelection(1).Row1, first);
   EXPECT_EQ(book.GetSelection(1).Row2, first);
   EXPECT_EQ(grid->currentIndex().row() + 1, first);
+}
+
+// A click on the letter of a column in view while the sheet is scrolled sideways leaves the sheet
+// where it is: the column's cell under the headings becomes current, and the heading line over it
+// (which runs on from the table's first column) brings nothing into view.
+TEST(OneCursor, AColumnsLetterClickedKeepsTheSheetWhereItIs) {
+  Journey j;
+  WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast L");
+  ASSERT_NE(grid, nullptr);
+  grid->window()->resize(700, grid->window()->height());
+  QCoreApplication::processEvents();
+  const int first = Journey::FirstDataRow(*grid), last = grid->Book().MaxCol();
+  Journey::ClickCell(*grid, first, last - 1);
+  const int scrolled = grid->horizontalScrollBar()->value();
+  ASSERT_GT(scrolled, 0) << "the sheet fits its window: nothing to keep";
+  // A column wholly in view, away from the one clicked.
+  int col = -1;
+  for (int c = grid->columnAt(0) + 1; c < grid->currentIndex().column() && col < 0; ++c)
+    if (grid->columnViewportPosition(c) >= 0 &&
+        grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width())
+      col = c;
+  ASSERT_GE(col, 0) << "no column wholly in view left of the one clicked";
+  QHeaderView* letters = grid->horizontalHeader();
+  const QPoint at(letters->sectionViewportPosition(col) + letters->sectionSize(col) / 2, letters->height() / 2);
+  QTest::mouseClick(letters->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), scrolled);
+  EXPECT_EQ(grid->currentIndex().column(), col);
 }
