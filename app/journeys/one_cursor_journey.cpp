@@ -4,7 +4,9 @@
 // click on the table's new row; a comment cell takes typing however it became current.
 #include "guyed_mast.h"
 
+#include "build_paths.h"
 #include "cable_network.h"
+#include "command_gate.h"
 #include "comment_view.h"
 #include "main_view.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <string>
@@ -59,6 +62,8 @@ WorkbookView* TableWithRows(Journey& j, const CursorEdition& e, const QString& n
 // The highlight is the current cell alone, and the workbook and the status bar name that cell.
 void ExpectOneCell(Journey& j, const WorkbookView& grid, const std::string& what) {
   SCOPED_TRACE(what);
+  // What the user sees once the command's events are done.
+  QCoreApplication::processEvents();
   const QModelIndex current = grid.currentIndex();
   ASSERT_TRUE(current.isValid()) << "no cell current";
   EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{current});
@@ -337,4 +342,38 @@ TEST(OneCursor, AColumnsLetterClickedKeepsTheSheetWhereItIs) {
   QCoreApplication::processEvents();
   EXPECT_EQ(grid->horizontalScrollBar()->value(), scrolled);
   EXPECT_EQ(grid->currentIndex().column(), col);
+}
+
+// A cable-network run started with a cell of NETWORK NODES current, and Copy and Insert of a load
+// case, leave one cell current and highlighted, which the status bar names.
+TEST(OneCursor, ARunAndALoadCaseCommandLeaveOneCellCurrent) {
+  {
+    Journey j("QUARVENTILOS", {"Tensavilo"});
+    OneCableNetwork network(j, "Net C", STAND_IN_SOLVER);
+    ASSERT_NE(network.made, nullptr);
+    j.PickNode(*network.made, "NETWORK NODES");
+    WorkbookView* nodes = j.ShownGrid(*network.made);
+    ASSERT_NE(nodes, nullptr);
+    Journey::ClickCell(*nodes, network.firstNode + 1, 1);
+    QToolButton* analyze = NetworkButton(j.view(), "+Analyze Network");
+    ASSERT_NE(analyze, nullptr);
+    QTest::mouseClick(analyze, Qt::LeftButton);
+    ASSERT_TRUE(Journey::WaitUntil([] { return !CommandGate::Busy(); }));
+    WorkbookView* shown = j.ShownGrid(*network.made);
+    ASSERT_NE(shown, nullptr);
+    shown->setFocus();
+    ExpectOneCell(j, *shown, "after the run");
+  }
+  Journey j;
+  frmPelmora* made = NewGuyedMast(j, j.root() / "Masts", "Mast C");
+  ASSERT_NE(made, nullptr);
+  ASSERT_GE(made->PrjNOfLC, 1);
+  ASSERT_NE(j.PickNode(*made, "WIND LOADING", "1-\"A\""), nullptr);
+  WorkbookView* wind = j.ShownGrid(*made);
+  ASSERT_NE(wind, nullptr);
+  Journey::ClickCell(*wind, Journey::FirstDataRow(*wind), 2);
+  j.RunMenu("mnuToolsCopyInsLC");
+  WorkbookView* shown = j.ShownGrid(*made);
+  ASSERT_NE(shown, nullptr);
+  ExpectOneCell(j, *shown, "after Copy and Insert");
 }
