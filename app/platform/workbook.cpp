@@ -646,6 +646,21 @@ void Workbook::AddSelection(std::int32_t row1, std::int32_t col1, std::int32_t r
   cursorChanged();
 }
 
+Workbook::Place Workbook::CursorPlace() const {
+  const Cursor& c = cursor();
+  return {c.Row, c.Col, c.Selection};
+}
+
+void Workbook::SetCursorPlace(const Place& place) {
+  CheckCell(place.Row, place.Col);
+  for (const CellRange& r : place.Selection) CheckRange(r);
+  Cursor& c = cursor();
+  c.Row = place.Row;
+  c.Col = place.Col;
+  c.Selection = place.Selection.empty() ? std::vector<CellRange>{{place.Row, place.Col, place.Row, place.Col}} : place.Selection;
+  cursorChanged();
+}
+
 bool Workbook::SettleCursor() {
   const ::Sheet& sheet = active();
   const std::int32_t rows = sheet.MaxRow(), cols = sheet.MaxCol();

@@ -172,6 +172,14 @@ public:
   CellRange GetSelection(std::int32_t k) const;  // k from 1
   // The cell lies in one of the selected ranges.
   bool InSelection(std::int32_t row, std::int32_t col) const;
+  // The active sheet's current cell and selection, to be put back as they were after a walk over
+  // the sheet's cells.
+  struct Place {
+    std::int32_t Row = 1, Col = 1;
+    std::vector<CellRange> Selection;
+  };
+  Place CursorPlace() const;
+  void SetCursorPlace(const Place& place);
   // Brings the current cell and the selection to where a grid shows them: inside the sheet, below
   // its heading rows, the current cell in a selected range (alone when it lies in none). A command
   // may leave them elsewhere: rows it took away, a sheet it made. True when they moved (the view

@@ -679,10 +679,21 @@ void WorkbookView::applyCursor() {
                      model_->index(std::min(r.Row2, rows) - 1, std::min(r.Col2, cols) - 1));
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  // Through the item view, so that a Shift move extends from the cell the program made current.
-  if (book_.Row() <= rows && book_.Col() <= cols)
-    setCurrentIndex(model_->index(book_.Row() - 1, book_.Col() - 1));
-  else
+  // A Shift move extends from the selection's corner across from the current cell: the item view
+  // takes its start from a current index set through it, the current cell then set on its own.
+  if (book_.Row() <= rows && book_.Col() <= cols) {
+    const QModelIndex cell = model_->index(book_.Row() - 1, book_.Col() - 1);
+    int anchorRow = book_.Row(), anchorCol = book_.Col();
+    for (std::int32_t k = 1; k <= book_.SelectionCount(); ++k)
+      if (const CellRange r = book_.GetSelection(k); book_.Row() >= r.Row1 && book_.Row() <= r.Row2 &&
+                                                     book_.Col() >= r.Col1 && book_.Col() <= r.Col2) {
+        anchorRow = book_.Row() == r.Row1 ? r.Row2 : r.Row1;
+        anchorCol = book_.Col() == r.Col1 ? r.Col2 : r.Col1;
+        break;
+      }
+    setCurrentIndex(model_->index(std::min(anchorRow, rows) - 1, std::min(anchorCol, cols) - 1));
+    if (cell != currentIndex()) selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+  } else
     selectionModel()->clearCurrentIndex();
   verticalScrollBar()->setValue(std::max(0, book_.TopRow() - 1 - book_.FixedRows()));
   horizontalScrollBar()->setValue(book_.LeftCol() - 1);
@@ -704,6 +715,10 @@ void WorkbookView::settleLater() {
 QItemSelectionModel::SelectionFlags WorkbookView::selectionCommand(const QModelIndex& index,
                                                                    const QEvent* event) const {
   if (!event) return syncing_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect;
+  // The release of a click on a cell the press scrolled into view (one half under the heading
+  // band) comes over another cell: the selection stays the one the press made, with the current
+  // cell.
+  if (event->type() == QEvent::MouseButtonRelease && index != currentIndex()) return QItemSelectionModel::NoUpdate;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (movesTheCursor(key->key())) {
@@ -834,6 +849,12 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
   pressing_ = true;
   QTableView::mousePressEvent(event);
   pressing_ = false;
+  // The press's cell brought wholly into view (a row half under the heading band) scrolls the grid
+  // before the item view selects what lies under the pointer: the cell pressed is the one selected.
+  const QModelIndex pressed = currentIndex();
+  if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && pressed.isValid() &&
+      selectionModel()->selectedIndexes() != QModelIndexList{pressed})
+    selectionModel()->select(pressed, QItemSelectionModel::ClearAndSelect);
   if (indexAt(event->position().toPoint()) == currentIndex()) clicked_ = true;
 }
 

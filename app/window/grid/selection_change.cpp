@@ -74,10 +74,11 @@ void CloseCellPickers(const frmPelmora& win, SelectionHost& host) {
     if (!KeptOpen(win, p)) host.ClosePicker(p);
 }
 
+// The grid of the pane used last, by the grid itself: the two panes share one workbook while they
+// show tables of one kind, and the pane not in use must not write the status bar.
 bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid) {
-  const WorkbookHandle h = grid.Handle();
-  if (win.LastClicked == 1) return h == win.bkGenTbls.Handle() || h == win.bkLCTbls.Handle();
-  if (win.LastClicked == 2) return h == win.bkGenSplit.Handle() || h == win.bkLCSplit.Handle();
+  if (win.LastClicked == 1) return &grid == &win.bkGenTbls || &grid == &win.bkLCTbls;
+  if (win.LastClicked == 2) return &grid == &win.bkGenSplit || &grid == &win.bkLCSplit;
   return false;
 }
 

@@ -378,12 +378,13 @@ WorkbookView* frmPelmoraView::addGrid(Workbook& book, QWidget* parent) {
 
 void frmPelmoraView::gridCellChanged(Workbook& grid) {
   // The typed value is checked with its table, which marks a wrong cell and keeps its message.
-  const std::int32_t sheet = grid.Sheet(), row = grid.Row(), col = grid.Col();
+  const std::int32_t sheet = grid.Sheet();
+  const Workbook::Place place = grid.CursorPlace();
   host_.CheckTbl(ShownLoadCase(grid), General::GetTitleFromSheetName(grid.SheetName(sheet)));
-  // The check walks the table's cells; the user's cell stays the current one.
+  // The check walks the table's cells; the user's cell and selection stay as they were (a block
+  // cleared with Delete stays selected).
   grid.SetSheet(sheet);
-  grid.SetRow(row);
-  grid.SetCol(col);
+  grid.SetCursorPlace(place);
   host_.ShowCellValidationText(grid);
   win_.Flags.WasSaved = false;
 }
