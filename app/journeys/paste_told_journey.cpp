@@ -1,17 +1,21 @@
 // Pastes with real keys into GUY GEOMETRY of a new mast, the program's own message box on screen:
-// a block with one refused cell and one with 300 give one box each, naming the first refused cell;
+// a block with one refused cell and one with 300 give one box each, naming the first refused cell
+// by the row the status bar gives it;
 // a refused paste after Ctrl+Z leaves Redo offered and working; and a text with letters beyond
 // ASCII travels both ways through the desktop's clipboard and is saved in the code page's bytes.
 #include "journey.h"
 #include "guyed_mast.h"
 
 #include "column_headings.h"
+#include "main_view.h"
 #include "pelmora.h"
 #include "workbook_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include <string>
@@ -55,29 +59,36 @@ struct PasteTold : ::testing::Test {
     QCoreApplication::processEvents();
     return j.ToldSince(mark);
   }
+  // The row the status bar gives the cell once it is clicked.
+  std::string StatusRow(int row, int col) {
+    Journey::ClickCell(*grid, row, col);
+    const QRegularExpressionMatch shown = QRegularExpression("^Row=(\\d+);").match(j.view().statusBar()->currentMessage());
+    return shown.hasMatch() ? shown.captured(1).toStdString() : "none";
+  }
 };
 
 }  // namespace
 
 TEST_F(PasteTold, OneBoxNamesTheFirstRefusedCell) {
   // One text in a block of numbers: the cell keeps its 20, the others take theirs.
-  EXPECT_EQ(Paste("abc\t45\r\n", first, 1),
-            std::vector<std::string>{"Invalid Number: \"abc\" in row " + std::to_string(first) + ", column \"" +
-                                     Heading(1) + "\" was not pasted; the cell keeps its value."});
+  std::vector<std::string> told = Paste("abc\t45\r\n", first, 1);
+  EXPECT_EQ(told, std::vector<std::string>{"Invalid Number: \"abc\" in row " + StatusRow(first, 1) + ", column \"" +
+                                           Heading(1) + "\" was not pasted; the cell keeps its value."});
   EXPECT_EQ(Journey::CellText(*grid, first, 1).toDouble(), 20);
   EXPECT_EQ(Journey::CellText(*grid, first, 2).toDouble(), 45);
 
   // 300 rows of a text in the elevation column, below a good one: the rows are appended, one box.
   QString block = "30\t90\r\n";
   for (int k = 0; k < 300; ++k) block += "x" + QString::number(k) + "\t120\r\n";
-  EXPECT_EQ(Paste(block, first, 1),
-            std::vector<std::string>{"Invalid Number: 300 pasted cells were refused and keep their values, the first "
-                                     "\"x0\" in row " + std::to_string(first + 1) + ", column \"" + Heading(1) + "\"."});
+  told = Paste(block, first, 1);
+  EXPECT_EQ(grid->Book().GetSelection(1), (CellRange{first, 1, first, 1})) << "the cursor stays where the paste began";
+  EXPECT_EQ(told, std::vector<std::string>{"Invalid Number: 300 pasted cells were refused and keep their values, the "
+                                           "first \"x0\" in row " + StatusRow(first + 1, 1) + ", column \"" +
+                                           Heading(1) + "\"."});
   EXPECT_EQ(grid->Book().MaxRow(), first + 300);
   EXPECT_EQ(Journey::CellText(*grid, first, 1).toDouble(), 30);
   EXPECT_EQ(Journey::CellText(*grid, first + 300, 1), "");
   EXPECT_EQ(Journey::CellText(*grid, first + 300, 2).toDouble(), 120);
-  EXPECT_EQ(grid->Book().GetSelection(1), (CellRange{first, 1, first, 1})) << "the cursor stays where the paste began";
 
   // The paste is one step: Ctrl+Z gives back the table as it was before it.
   Journey::ClickCell(*grid, first, 1);

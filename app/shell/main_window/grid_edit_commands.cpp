@@ -12,6 +12,7 @@
 #include "table_undo.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "window_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,9 +97,11 @@ void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedur
   });
 }
 
-// One message for the refusals of a paste, naming the first cell the check refused.
-std::string PasteRefusalText(const TblInfo* info, const PastedEntry& first, std::size_t refused) {
-  const std::string where = "\"" + first.Text + "\" in row " + std::to_string(first.Row) + ", column \"" +
+// One message for the refusals of a paste, naming the first cell the check refused by the row the
+// status bar shows for it.
+std::string PasteRefusalText(const Workbook& grid, const TblInfo* info, const PastedEntry& first, std::size_t refused) {
+  const std::string where = "\"" + first.Text + "\" in row " + std::to_string(ShownRowNumber(grid, first.Row)) +
+                            ", column \"" +
                             (info ? General::ColumnHeading(*info, first.Col) : "Col" + std::to_string(first.Col)) + "\"";
   if (refused == 1) return "Invalid Number: " + where + " was not pasted; the cell keeps its value.";
   return "Invalid Number: " + std::to_string(refused) + " pasted cells were refused and keep their values, the first " +
@@ -132,7 +135,7 @@ std::string CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& hos
   if (!first) return {};
   TblInfo info;
   const bool known = CurrentTableInfo(win, g, info);
-  return PasteRefusalText(known ? &info : nullptr, *first, refused);
+  return PasteRefusalText(g, known ? &info : nullptr, *first, refused);
 }
 
 }  // namespace

@@ -326,8 +326,9 @@ TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
 
 // A paste checks each cell it changes as the end of a typed entry does: an entry the check
 // refuses gives the cell its old value back; a cell pasted with the value it held is not checked.
-// The refusals are told once, naming the first refused cell by its row and its column's heading
-// (the test's catalogue has no heading lines: the column's number).
+// The refusals are told once, naming the first refused cell by its row as the status bar numbers
+// it (below the three heading rows) and its column's heading (the test's catalogue has no heading
+// lines: the column's number).
 TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   Workbook& g = table("GUY GEOMETRY", 7, false);
   host.refusedEntry = "bad";
@@ -343,7 +344,7 @@ TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   EXPECT_EQ(g.GetSelection(1), (CellRange{5, 1, 5, 1}));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number: 3 pasted cells were refused and keep their values, the first "
-                                        "\"bad\" in row 6, column \"Col2\".");
+                                        "\"bad\" in row 3, column \"Col2\".");
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
 
   // One refusal alone.
@@ -352,6 +353,6 @@ TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   cmd.ActiveFormEditPaste(win, host);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_EQ(prompter.prompts()[1].text,
-            "Invalid Number: \"bad\" in row 4, column \"Col2\" was not pasted; the cell keeps its value.");
+            "Invalid Number: \"bad\" in row 1, column \"Col2\" was not pasted; the cell keeps its value.");
   EXPECT_EQ(g.TextRC(4, 2), "r4");
 }
