@@ -25,6 +25,8 @@ constexpr const char* kEmptyRow = "Empty row";
 // The tables of one row take no new row; a row command that needs one would push the last row
 // off the table.
 constexpr const char* kNoRoomForRow = "This table takes no further rows.";
+// A paste of an empty text, or of line ends alone.
+constexpr const char* kNoCellToPaste = "Nothing to paste: the clipboard holds no cell.";
 
 void ResetRunState(frmPelmora& win) {
   ++win.DataChanges;
@@ -277,7 +279,11 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
       AddDataToUndoBuffer(win, host);
       const std::int32_t r = g.Row(), c = g.Col();
       const std::string text = clipboard_.Text();
-      ClipRowCount = CommonFunctions::CountLineBreaks(text);
+      ClipRowCount = ClipTextRowCount(text);
+      if (ClipRowCount == 0) {
+        win.prompter().tell(kNoCellToPaste, {}, PromptIcon::Critical);
+        return;
+      }
       const std::int32_t room = g.MaxRow() - r + 1;
       if (room < ClipRowCount) {
         AddNewLines(win, host, g, ClipRowCount - room);
@@ -340,7 +346,7 @@ void GridEditCommands::PasteDiscreteAppRows(Prompter& prompter, frmPelmora* win,
     g.SetRow(g.MaxRow());
     if (!IsGridRowEmpty(CurrentEditGrid(*win), g.Row())) AddNewLine(*win, *host, CurrentEditGrid(*win));
     g.SetSelection(g.Row(), 1, g.Row(), 1);
-    ClipRowCount = CommonFunctions::CountLineBreaks(text);
+    ClipRowCount = ClipTextRowCount(text);
     clipboard_.SetText(text);
     ActiveFormEditPaste(*win, *host);
   } catch (const std::exception&) {
