@@ -94,6 +94,7 @@ protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+  void drawCurrentCell();
   friend class WorkbookTableModel;
   friend class WorkbookCellDelegate;
   // Called by the model when the user commits an entry; false when refused.
