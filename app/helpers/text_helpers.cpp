@@ -115,13 +115,6 @@ std::string CleanString(std::string text, bool controlChars) {
 
 namespace CommonFunctions {
 
-int16_t CountLineBreaks(std::string_view text) {
-  int16_t count = 0;
-  for (size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 1))
-    ++count;
-  return count;
-}
-
 std::string CharCodeToLetters(std::string_view text) {
   if (text.empty()) throw VB::Error(5);
   return General::GetColumnLetters(static_cast<unsigned char>(text[0]));

@@ -52,9 +52,6 @@ std::string CleanString(std::string text, bool controlChars);
 
 namespace CommonFunctions {
 
-// Number of CR LF pairs.
-int16_t CountLineBreaks(std::string_view text);
-
 // Column letters of the character code of the text's first character ("A" gives "BM"); an empty
 // text is error 5.
 std::string CharCodeToLetters(std::string_view text);

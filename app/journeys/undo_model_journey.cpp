@@ -535,8 +535,8 @@ private:
 
   void pasted() {
     // Mostly as a grid's copy leaves it, the row ending with a line break; now and then a text
-    // without one, which pastes nothing. Two values go where the next column is one the journey
-    // types into too.
+    // without one, as a value copied anywhere else, which pastes the same. Two values go where the
+    // next column is one the journey types into too.
     QStringList values{number()};
     const bool line = pick(5) > 0;
     const std::vector<int>& cols = shownTable().cols;
@@ -549,7 +549,7 @@ private:
                                "\" col " + std::to_string(col));
     click(row, col);
     press(Qt::Key_V, Qt::ControlModifier);
-    if (line) write(row, col, values);
+    write(row, col, values);
   }
 
   // A guy repeated with the grid's pop-up menu: 1 to 3 copies of a guy row below the last row,

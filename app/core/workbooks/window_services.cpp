@@ -144,6 +144,11 @@ std::int32_t GetTblDataRow(Workbook& book, std::string_view tableName, std::int3
   }
 }
 
+std::int32_t ShownRowNumber(const Workbook& grid, std::int32_t row) {
+  const std::int32_t heads = grid.FixedRows();
+  return row > heads ? row - heads : 1;
+}
+
 void CleanUpTbls(frmPelmora& win) {
   try {
     const UnusedTables unused = unusedTables(win.PrjTowerType);

@@ -49,6 +49,9 @@ void PutRowOnTop(Workbook& Book, const GridExtent& grid);
 // Makes the table's sheet active and gives the data-row number of a sheet row (the row less the
 // heading rows); 0 when the workbook has no such table or anything fails.
 std::int32_t GetTblDataRow(Workbook& book, std::string_view tableName, std::int32_t row);
+// A row of the grid's current sheet as the status bar numbers it for the user: counted from the
+// first row below the heading rows, 1 for a heading row.
+std::int32_t ShownRowNumber(const Workbook& grid, std::int32_t row);
 
 // Empties the data rows of the tables that the tower type does not use, project-wide and in every
 // load case; the headings and the status cell stay. Any failure ends it silently.

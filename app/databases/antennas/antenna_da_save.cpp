@@ -23,7 +23,6 @@
 
 namespace {
 
-using CommonFunctions::CountLineBreaks;
 using CommonFunctions::MaterialType;
 
 constexpr std::string_view kSaveForm = "frmPanelAntennaDA";
@@ -33,14 +32,6 @@ constexpr float kInchesPerFoot = 12;
 constexpr std::size_t kAppFieldsAtLeast = 8;
 
 std::string SaveCleaned(const std::string& text) { return FileFunctions::CleanString(text, false); }
-
-// The lines of a clipboard text that end with CR LF, without it; text after the last one is not a line.
-std::vector<std::string> ClipLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t from = 0, end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
-    lines.push_back(text.substr(from, end - from));
-  return lines;
-}
 
 std::string JoinTabs(const std::vector<std::string>& fields) {
   std::string out;
@@ -162,15 +153,15 @@ void frmPanelAntennaDA::F1Book_KeyPress(std::int16_t& KeyAscii) {
     Clipboard& clipboard = services_.EditorClipboard();
     if (KeyAscii == kCopyKey) {
       const std::string text = BlockClipText(F1Book, F1Book.GetSelection(1));
-      ClipRowCount = CountLineBreaks(text);
+      ClipRowCount = ClipTextRowCount(text);
       clipboard.SetText(text);
       copyKeyHandled = true;
     } else if (KeyAscii == kPasteKey) {
       const std::int32_t r0 = F1Book.Row(), c0 = F1Book.Col();
-      ClipRowCount = CountLineBreaks(clipboard.Text());
+      ClipRowCount = ClipTextRowCount(clipboard.Text());
       adjustClipboard();
       const std::string text = clipboard.Text();
-      ClipRowCount = CountLineBreaks(text);
+      ClipRowCount = ClipTextRowCount(text);
       const std::int32_t missing = ClipRowCount - (F1Book.MaxRow() - r0 + 1);
       for (std::int32_t k = 0; k < missing; ++k) F1AddNewLine();
       F1Book.SetSelection(r0, c0, r0, c0);
@@ -187,8 +178,9 @@ void frmPanelAntennaDA::F1Book_KeyPress(std::int16_t& KeyAscii) {
 void frmPanelAntennaDA::adjustClipboard() {
   TrappedInForm(prompter_, "adjustClipboard", kSaveForm, [&] {
     Clipboard& clipboard = services_.EditorClipboard();
-    const std::vector<std::string> lines = ClipLines(clipboard.Text());
-    const AntennaDBFile::Fields first = lines.empty() ? AntennaDBFile::Fields{} : AntennaDBFile::SplitAt(lines[0], '\t');
+    const std::string copied = clipboard.Text();
+    const std::vector<std::string_view> rows = ClipTextRows(copied);
+    const AntennaDBFile::Fields first = rows.empty() ? AntennaDBFile::Fields{} : AntennaDBFile::SplitAt(rows[0], '\t');
     if (F1Book.Col() != 1 || first.size() < kAppFieldsAtLeast || !isCellMaterialID(first[1])) return;
     MaterialType material;
     frmPelmora& win = *CurrForm;
@@ -197,15 +189,17 @@ void frmPanelAntennaDA::adjustClipboard() {
     if (isShowDAMsg && prompter_.ask("Are your bringing data from Discrete Appurtenances table?", PromptButtons::YesNo,
                                      PromptIcon::Question, "Data Type") != PromptAnswer::Yes)
       return;
-    // Each line of a known material becomes another; the others stay as copied.
+    // Each line of a known material becomes another; the others stay as copied. Each conversion
+    // takes what the one before it left on the clipboard.
     const auto convert = [&](auto&& rowOf) {
       std::string text;
-      for (const std::string& line : ClipLines(clipboard.Text())) {
+      const std::string before = clipboard.Text();
+      for (const std::string_view line : ClipTextRows(before)) {
         const AntennaDBFile::Fields f = AntennaDBFile::SplitAt(line, '\t');
         MaterialType m;
         const bool known =
             f.size() > 1 && !CommonFunctions::GetMaterialTypeByNum(win.bvGenTbls, VB::CLng(VB::Val(f[1])), m);
-        text += known ? JoinTabs(rowOf(f, m)) : line + "\r\n";
+        text += known ? JoinTabs(rowOf(f, m)) : std::string(line) + "\r\n";
       }
       clipboard.SetText(text);
     };

@@ -52,8 +52,7 @@ void dlgCreateMaterialDBDirectly::Command3_Click() {
 void dlgCreateMaterialDBDirectly::Command2_Click() {
   const std::string text = clipboard_.Text();
   // The pasted rows may run past the sheet: it grows to hold them, up to the six columns.
-  std::int32_t lines = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+  const auto lines = static_cast<std::int32_t>(ClipTextRows(text).size());
   const std::int32_t row = Booki.Row(), col = Booki.Col();
   if (row + lines - 1 > Booki.MaxRow()) Booki.SetMaxRow(row + lines - 1);
   PasteClipText(Booki, row, col, text);

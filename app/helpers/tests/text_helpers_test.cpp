@@ -75,11 +75,6 @@ TEST(TextCleaning, CleanString) {
   for (const auto& c : cases) EXPECT_EQ(FileFunctions::CleanString(c.in, c.flag), c.want) << c.in;
 }
 
-TEST(TextHelpers, CountsLineBreaks) {
-  EXPECT_EQ(CommonFunctions::CountLineBreaks("a\r\nb\r\n\r\nc\n\r"), 3);
-  EXPECT_EQ(CommonFunctions::CountLineBreaks(""), 0);
-}
-
 TEST(TextHelpers, ColumnLetters) {
   struct Case {
     int16_t n;

@@ -3,6 +3,7 @@
 #include "command_gate.h"
 #include "process.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -96,7 +97,7 @@ struct HeldKey {
 
 HeldKey HeldOf(const QKeyEvent& key) {
   return {key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
-          key.text(), key.isAutoRepeat(), key.count()};
+          key.text(), key.isAutoRepeat(), static_cast<ushort>(key.count())};
 }
 
 // More than a hand types in a window's opening is no typing ahead.
@@ -184,6 +185,15 @@ bool QueueTyped(QEvent& event) {
   return true;
 }
 
+// An activation change that an item view would answer by drawing itself again, unchanged: its
+// colours are the same in an active and an inactive window. In a pause the progress window comes
+// and goes, and every grid and tree on screen would be drawn again at each of its comings.
+bool RepaintsUnchanged(QObject* watched, const QEvent& event) {
+  if (event.type() != QEvent::WindowActivate && event.type() != QEvent::WindowDeactivate) return false;
+  const auto* view = qobject_cast<QAbstractItemView*>(watched);
+  return view && view->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 // One pause of the wait for an outside program, from the window's thread.
 void PumpWhileProgramRuns() {
   if (QThread::currentThread() != qApp->thread()) {
@@ -220,6 +230,7 @@ QWidget* TargetWindow(QObject* watched) {
 }  // namespace
 
 bool CommandGateFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (pauses > 0 && RepaintsUnchanged(watched, *event)) return true;
   if (event->type() == QEvent::Show && (pauses > 0 || CommandGate::Busy())) NoteShown(watched);
   if (event->type() == QEvent::Show && typedAhead().delivering)
     if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal()) typedAhead().boxCameUp = true;

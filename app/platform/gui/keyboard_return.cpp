@@ -22,10 +22,12 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyboardReturn::watch(QWidget& window) {
-  // A menu or a tip never takes the keyboard from its window.
+  // A menu or a tip never takes the keyboard from its window, nor does a window shown without it; a
+  // platform that gives such a window the keyboard all the same (offscreen) has it given back by
+  // no one, or the window under it would lose and take the keyboard at each one that comes and goes.
   const Qt::WindowType type = window.windowType();
   QWindow* handle = window.windowHandle();
-  if (!handle || type == Qt::Popup || type == Qt::ToolTip) return;
+  if (!handle || type == Qt::Popup || type == Qt::ToolTip || window.testAttribute(Qt::WA_ShowWithoutActivating)) return;
   QWidget* active = QApplication::activeWindow();
   QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
   const bool watching = shown_.count(handle) > 0;

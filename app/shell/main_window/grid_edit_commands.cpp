@@ -12,6 +12,7 @@
 #include "table_undo.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
+#include "window_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,8 @@ constexpr const char* kEmptyRow = "Empty row";
 // The tables of one row take no new row; a row command that needs one would push the last row
 // off the table.
 constexpr const char* kNoRoomForRow = "This table takes no further rows.";
+// A paste of an empty text, or of line ends alone.
+constexpr const char* kNoCellToPaste = "Nothing to paste: the clipboard holds no cell.";
 
 void ResetRunState(frmPelmora& win) {
   ++win.DataChanges;
@@ -96,9 +99,11 @@ void CopyCursorRow(frmPelmora& win, TableCommandHost& host, const char* procedur
   });
 }
 
-// One message for the refusals of a paste, naming the first cell the check refused.
-std::string PasteRefusalText(const TblInfo* info, const PastedEntry& first, std::size_t refused) {
-  const std::string where = "\"" + first.Text + "\" in row " + std::to_string(first.Row) + ", column \"" +
+// One message for the refusals of a paste, naming the first cell the check refused by the row the
+// status bar shows for it.
+std::string PasteRefusalText(const Workbook& grid, const TblInfo* info, const PastedEntry& first, std::size_t refused) {
+  const std::string where = "\"" + first.Text + "\" in row " + std::to_string(ShownRowNumber(grid, first.Row)) +
+                            ", column \"" +
                             (info ? General::ColumnHeading(*info, first.Col) : "Col" + std::to_string(first.Col)) + "\"";
   if (refused == 1) return "Invalid Number: " + where + " was not pasted; the cell keeps its value.";
   return "Invalid Number: " + std::to_string(refused) + " pasted cells were refused and keep their values, the first " +
@@ -132,7 +137,7 @@ std::string CheckPastedCells(frmPelmora& win, Workbook& g, TableCommandHost& hos
   if (!first) return {};
   TblInfo info;
   const bool known = CurrentTableInfo(win, g, info);
-  return PasteRefusalText(known ? &info : nullptr, *first, refused);
+  return PasteRefusalText(g, known ? &info : nullptr, *first, refused);
 }
 
 }  // namespace
@@ -272,7 +277,11 @@ void GridEditCommands::ActiveFormEditPaste(frmPelmora& win, TableCommandHost& ho
       AddDataToUndoBuffer(win, host);
       const std::int32_t r = g.Row(), c = g.Col();
       const std::string text = clipboard_.Text();
-      ClipRowCount = CommonFunctions::CountLineBreaks(text);
+      ClipRowCount = ClipTextRowCount(text);
+      if (ClipRowCount == 0) {
+        win.prompter().tell(kNoCellToPaste, {}, PromptIcon::Critical);
+        return;
+      }
       const std::int32_t room = g.MaxRow() - r + 1;
       if (room < ClipRowCount) {
         AddNewLines(win, host, g, ClipRowCount - room);
@@ -335,7 +344,7 @@ void GridEditCommands::PasteDiscreteAppRows(Prompter& prompter, frmPelmora* win,
     g.SetRow(g.MaxRow());
     if (!IsGridRowEmpty(CurrentEditGrid(*win), g.Row())) AddNewLine(*win, *host, CurrentEditGrid(*win));
     g.SetSelection(g.Row(), 1, g.Row(), 1);
-    ClipRowCount = CommonFunctions::CountLineBreaks(text);
+    ClipRowCount = ClipTextRowCount(text);
     clipboard_.SetText(text);
     ActiveFormEditPaste(*win, *host);
   } catch (const std::exception&) {

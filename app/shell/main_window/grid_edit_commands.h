@@ -48,7 +48,7 @@ public:
   // current in the grid.
   bool EditOperationError(Prompter& prompter, const std::string& Message, Workbook& Grid);
 
-  // The number of CR LF pairs of the clipboard text of the last paste.
+  // The number of rows of the clipboard text of the last paste.
   std::int16_t ClipRowCount = 0;
 
 private:

@@ -8,6 +8,7 @@
 #include "table_lookup.h"
 #include "table_queries.h"
 #include "text_helpers.h"
+#include "window_services.h"
 #include "material_picker.h"
 
 #include <exception>
@@ -83,9 +84,7 @@ bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid) {
 }
 
 void ShowCellPosition(GridControls& ctl, const Workbook& grid) {
-  const std::int32_t heads = grid.FixedRows();
-  const std::int32_t r = grid.Row() > heads ? grid.Row() - heads : 1;
-  ctl.StatusPosition = "Row=" + std::to_string(r) + ";  Col=" + std::to_string(grid.Col());
+  ctl.StatusPosition = "Row=" + std::to_string(ShownRowNumber(grid, grid.Row())) + ";  Col=" + std::to_string(grid.Col());
 }
 
 void ShowCellNote(GridControls& ctl, const frmPelmora& win, const Workbook& grid) {

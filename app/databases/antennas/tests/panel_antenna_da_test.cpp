@@ -864,11 +864,22 @@ TEST_F(Editor, APasteAppendsTheRowsItNeeds) {
   EXPECT_TRUE(f.pasteKeyHandled);
   EXPECT_TRUE(f.F1Book_StartEdit()) << "the paste refuses the next edit";
 
+  // Rows as the desktop's programs end them: a value with no line end is one row, line ends alone none.
   services.clipboard.text = "99";
   f.F1Book.SetSelection(1, 1, 1, 1);
   f.F1Book_KeyPress(paste);
-  EXPECT_EQ(cell(1, 1), "1") << "no line break, nothing pasted";
-  EXPECT_EQ(f.F1Book.MaxRow(), 8);
+  EXPECT_EQ(f.ClipRowCount, 1);
+  EXPECT_EQ(cell(1, 1), "99");
+  services.clipboard.text = "\n\n";
+  f.F1Book.SetSelection(2, 1, 2, 1);
+  f.F1Book_KeyPress(paste);
+  EXPECT_EQ(f.ClipRowCount, 0);
+  EXPECT_EQ(cell(2, 1), "2") << "line ends alone, nothing pasted";
+  services.clipboard.text = "20\tSR\n21\tSR";
+  f.F1Book.SetSelection(8, 1, 8, 1);
+  f.F1Book_KeyPress(paste);
+  EXPECT_EQ(f.ClipRowCount, 2);
+  EXPECT_EQ(column1(), (std::vector<std::string>{"99", "2", "3", "4", "10", "11", "12", "20", "21"}));
 }
 
 // Pasted members are drawn at once, in a new entry too; the current row's one in red.

@@ -56,7 +56,8 @@ struct GridEdit : ::testing::Test {
   bool flagsKept() const { return win.Flags == TrackFlags{true, true, true, true, true, true, true}; }
 };
 
-TEST(ClipText, RowsEndInCrLfAndPasteStopsAtTheSheetEdge) {
+// Copy ends every row with CR LF; a paste takes the rows as any program of the desktop ends them.
+TEST(ClipText, CopyEndsRowsInCrLfAndPasteTakesEveryLineEnd) {
   Workbook g;
   g.SetMaxRow(3);
   g.SetMaxCol(2);
@@ -65,15 +66,39 @@ TEST(ClipText, RowsEndInCrLfAndPasteStopsAtTheSheetEdge) {
   g.SetTextRC(2, 1, "x");
   EXPECT_EQ(BlockClipText(g, {1, 1, 2, 2}), "1.5\ta b\r\nx\t\r\n");
 
+  struct Case {
+    const char* text;
+    std::vector<std::string_view> rows;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"\r\n", {}},
+      {"\n\r\n\r", {}},
+      {"9", {"9"}},
+      {"a\tb\r\nc\r\n", {"a\tb", "c"}},
+      {"a\tb\nc\n", {"a\tb", "c"}},
+      {"a\tb\rc\r", {"a\tb", "c"}},
+      {"a\nb", {"a", "b"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\ta\t\n", {"\ta\t"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClipTextRows(c.text), c.rows) << ::testing::PrintToString(std::string(c.text));
+    EXPECT_EQ(ClipTextRowCount(c.text), static_cast<std::int16_t>(c.rows.size()));
+  }
+
   Workbook t;
   t.SetMaxRow(3);
   t.SetMaxCol(2);
-  EXPECT_EQ(PasteClipText(t, 2, 1, "7\tq\tdropped\r\n8\r\nlost\r\n"), 2);
+  EXPECT_EQ(PasteClipText(t, 2, 1, "7\tq\tdropped\n8\nlost\n"), 2);
   EXPECT_EQ(t.NumberRC(2, 1), 7);
   EXPECT_EQ(t.TextRC(2, 2), "q");
   EXPECT_EQ(t.NumberRC(3, 1), 8);
-  EXPECT_EQ(PasteClipText(t, 1, 1, "no line end"), 0);
-  EXPECT_EQ(t.TextRC(1, 1), "");
+  EXPECT_EQ(PasteClipText(t, 1, 1, "no line end"), 1);
+  EXPECT_EQ(t.TextRC(1, 1), "no line end");
+  EXPECT_EQ(PasteClipText(t, 1, 2, "\r\n\r\n"), 0);
+  EXPECT_EQ(t.TextRC(1, 2), "");
 }
 
 TEST_F(GridEdit, PasteAppendsTheRowsItNeeds) {
@@ -87,18 +112,48 @@ TEST_F(GridEdit, PasteAppendsTheRowsItNeeds) {
   EXPECT_TRUE(flagsCleared());
 }
 
+// Rows ended by LF or by CR, and a last row or one value with no line end, paste as CR LF rows do.
+TEST_F(GridEdit, PasteTakesTheDesktopsLineEnds) {
+  Workbook& g = table("GUY GEOMETRY", 7, false);  // rows 4..7 filled
+  clip.text = "a\nb\nc";
+  g.SetSelection(6, 2, 6, 2);
+  cmd.ActiveFormEditPaste(win, host);
+  EXPECT_EQ(cmd.ClipRowCount, 3);
+  EXPECT_EQ(g.MaxRow(), 8);
+  clip.text = "x\ry\r";
+  g.SetSelection(4, 2, 4, 2);
+  cmd.ActiveFormEditPaste(win, host);
+  clip.text = "9";
+  g.SetSelection(8, 1, 8, 1);
+  cmd.ActiveFormEditPaste(win, host);
+  EXPECT_EQ(cmd.ClipRowCount, 1);
+  EXPECT_EQ(column(g, 2), (std::vector<std::string>{"x", "y", "a", "b", "c"}));
+  EXPECT_EQ(g.NumberRC(8, 1), 9);
+  EXPECT_EQ(g.MaxRow(), 8);
+  EXPECT_TRUE(prompter.prompts().empty());
+  EXPECT_TRUE(flagsCleared());
+}
+
 TEST_F(GridEdit, PasteRefusalsAndEmptyClipKeepTheTable) {
   Workbook& g = table("GUY GEOMETRY");
   const auto before = column(g, 2);
-  const std::int32_t undoBefore = win.clsUndo->Count();
 
-  clip.text = "no line end";
-  g.SetSelection(5, 2, 5, 2);
-  cmd.ActiveFormEditPaste(win, host);
-  EXPECT_EQ(cmd.ClipRowCount, 0);
-  EXPECT_EQ(column(g, 2), before);
-  EXPECT_GT(win.clsUndo->Count(), undoBefore);  // the entry stays
-  EXPECT_TRUE(flagsKept());
+  // A text of no cell is told, and the undo entry taken before stays.
+  const std::int32_t undoBefore = win.clsUndo->Count();
+  for (const char* none : {"", "\r\n", "\n\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(none)));
+    const std::size_t told = prompter.prompts().size();
+    clip.text = none;
+    g.SetSelection(5, 2, 5, 2);
+    cmd.ActiveFormEditPaste(win, host);
+    EXPECT_EQ(cmd.ClipRowCount, 0);
+    EXPECT_EQ(column(g, 2), before);
+    EXPECT_GT(win.clsUndo->Count(), undoBefore);
+    EXPECT_TRUE(flagsKept());
+    ASSERT_EQ(prompter.prompts().size(), told + 1);
+    EXPECT_EQ(prompter.prompts().back().text, "Nothing to paste: the clipboard holds no cell.");
+    EXPECT_EQ(prompter.prompts().back().icon, PromptIcon::Critical);
+  }
 
   clip.text = "x\r\n";
   g.SetSelection(1, 2, 9, 2);  // a whole column
@@ -318,8 +373,9 @@ TEST_F(GridEdit, NoRowCommandWithoutACurrentDataCell) {
 
 // A paste checks each cell it changes as the end of a typed entry does: an entry the check
 // refuses gives the cell its old value back; a cell pasted with the value it held is not checked.
-// The refusals are told once, naming the first refused cell by its row and its column's heading
-// (the test's catalogue has no heading lines: the column's number).
+// The refusals are told once, naming the first refused cell by its row as the status bar numbers
+// it (below the three heading rows) and its column's heading (the test's catalogue has no heading
+// lines: the column's number).
 TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   Workbook& g = table("GUY GEOMETRY", 7, false);
   host.refusedEntry = "bad";
@@ -335,7 +391,7 @@ TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   EXPECT_EQ(g.GetSelection(1), (CellRange{5, 1, 5, 1}));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0].text, "Invalid Number: 3 pasted cells were refused and keep their values, the first "
-                                        "\"bad\" in row 6, column \"Col2\".");
+                                        "\"bad\" in row 3, column \"Col2\".");
   EXPECT_EQ(prompter.prompts()[0].icon, PromptIcon::Critical);
 
   // One refusal alone.
@@ -344,6 +400,6 @@ TEST_F(GridEdit, PasteChecksTheCellsItChangesAsTyping) {
   cmd.ActiveFormEditPaste(win, host);
   ASSERT_EQ(prompter.prompts().size(), 2u);
   EXPECT_EQ(prompter.prompts()[1].text,
-            "Invalid Number: \"bad\" in row 4, column \"Col2\" was not pasted; the cell keeps its value.");
+            "Invalid Number: \"bad\" in row 1, column \"Col2\" was not pasted; the cell keeps its value.");
   EXPECT_EQ(g.TextRC(4, 2), "r4");
 }

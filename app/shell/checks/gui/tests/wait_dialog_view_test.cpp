@@ -4,13 +4,18 @@
 #include "command_gate.h"
 #include "command_gate_filter.h"
 #include "keyboard_return.h"
+#include "workbook.h"
+#include "workbook_view.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -123,17 +129,24 @@ TEST(dlgWaitView, EveryOpeningStartsAfresh) {
   EXPECT_EQ(dlg.prbWait()->maximum(), 1000);
 }
 
+// A window with the keyboard in its box, under the progress windows of a test.
+struct KeyboardOwner : ::testing::Test {
+  QWidget owner;
+  QLineEdit* cell = new QLineEdit(&owner);
+  void SetUp() override {
+    KeyboardReturn::Install();
+    owner.resize(400, 500);
+    owner.show();
+    owner.activateWindow();
+    cell->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+  }
+};
+
 // The dialog takes the keyboard while it shows; once closed, the key the user types next must reach
 // the box they typed in before, not wait for a window manager to give it back.
-TEST(dlgWaitView, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
-  KeyboardReturn::Install();
-  QWidget owner;
-  auto* cell = new QLineEdit(&owner);
-  owner.show();
-  owner.activateWindow();
-  cell->setFocus();
-  QApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), &owner);
+TEST_F(KeyboardOwner, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
   dlgWaitView dlg(&owner);
   dlg.show();
   dlg.setMessage("Undo...");
@@ -144,6 +157,100 @@ TEST(dlgWaitView, ClosingHandsTheKeyboardBackToTheWindowThatHadIt) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &owner);
   EXPECT_EQ(QApplication::focusWidget(), cell);
+}
+
+// While a window opens, its typing held, the progress window is shown without the keyboard; a
+// platform that gives it the keyboard all the same has it given back by no one when it closes,
+// so the window under it is not activated again at each one that comes and goes.
+TEST_F(KeyboardOwner, ShownWithoutTheKeyboardItGivesNoneBack) {
+  int activations = 0;
+  struct Activations : QObject {
+    int& n;
+    explicit Activations(int& count) : n(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::WindowActivate) ++n;
+      return false;
+    }
+  } seen(activations);
+  owner.installEventFilter(&seen);
+  {
+    CommandGateFilter::TypeAhead typing;
+    for (int k = 0; k < 2; ++k) {
+      dlgWaitView dlg(&owner);
+      dlg.show();
+      dlg.refresh();
+      QApplication::processEvents();
+      dlg.unload();
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_EQ(activations, 0);
+  EXPECT_NE(QApplication::activeWindow(), &owner);
+}
+
+// In the pauses of the work under the progress window, the windows behind it are drawn where they
+// changed, not where only the activation moved as the progress window came and went: a table whose
+// cells stay as they were is not drawn again; one whose cell changed is. A grid with the keyboard
+// draws its current cell again, whose look the keyboard's leaving changes, and nothing else.
+TEST_F(KeyboardOwner, RefreshesDrawNoWindowBehindThatStayedTheSame) {
+  CommandGateFilter gate;
+  qApp->installEventFilter(&gate);
+  QStandardItemModel cells(20, 5);
+  for (int r = 0; r < 20; ++r)
+    for (int c = 0; c < 5; ++c) cells.setItem(r, c, new QStandardItem(QString::number(r * 5 + c)));
+  auto* table = new QTableView(&owner);
+  table->setModel(&cells);
+  table->setGeometry(0, 40, 400, 200);
+  table->show();
+  Workbook book;
+  book.SetMaxRow(12);
+  book.SetMaxCol(4);
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c <= 4; ++c) book.SetNumberRC(r, c, r * 10 + c);
+  // Gone before its workbook.
+  const auto grid = std::make_unique<WorkbookView>(book, &owner);
+  grid->setGeometry(0, 250, 400, 250);
+  grid->show();
+  const QModelIndex current = grid->model()->index(4, 1);
+  grid->setCurrentIndex(current);
+  grid->setFocus();
+  Paints drawn(table->viewport(), [&cells] { return cells.item(0, 0)->text(); });
+  struct Region : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } gridDrawn;
+  grid->viewport()->installEventFilter(&gridDrawn);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.count > 0 && !gridDrawn.painted.isEmpty(); }));
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), grid.get());
+  const int before = drawn.count;
+  gridDrawn.painted = QRegion();
+
+  // The progress window of one stage, closed, and the next stage's, each drawn a few times.
+  dlgWaitView dlg(&owner);
+  for (const char* stage : {"Loading Project...", "Checking Data..."}) {
+    dlg.show();
+    for (int k = 0; k < 3; ++k) {
+      std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+      dlg.setMessage(stage + std::string(k, '.'));
+      dlg.refresh();
+    }
+    if (std::string(stage) == "Loading Project...") dlg.unload();
+  }
+  EXPECT_EQ(drawn.count, before) << "an unchanged table was drawn again";
+  EXPECT_TRUE((gridDrawn.painted - grid->visualRect(current)).isEmpty())
+      << "the grid was drawn beyond its current cell: " << gridDrawn.painted.boundingRect().width() << " x "
+      << gridDrawn.painted.boundingRect().height();
+
+  cells.item(0, 0)->setText("changed");
+  std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
+  dlg.setMessage("Checking Data... done");
+  dlg.refresh();
+  EXPECT_EQ(drawn.last, "changed") << "a changed table was not drawn in the pause";
+  dlg.unload();
 }
 
 // The data check steps the bar at every table, thousands of times in a second: the window is
