@@ -881,12 +881,9 @@ void WorkbookView::wheelEvent(QWheelEvent* event) {
 }
 
 // The keyboard coming back with no cell current (a menu or a message box closed) picks none: the
-// item view's own choice, its first cell, would be the table's title. The keyboard coming and going
-// with the window's activation (a box or the progress window over it) changes how the current cell
-// is drawn, and nothing else: that cell is drawn again, where the item view would draw every cell.
+// item view's own choice, its first cell, would be the table's title.
 void WorkbookView::focusInEvent(QFocusEvent* event) {
   emit GotFocus();
-  if (event->reason() == Qt::ActiveWindowFocusReason) return drawCurrentCell();
   const bool none = !currentIndex().isValid();
   syncing_ = none;
   QTableView::focusInEvent(event);
@@ -896,12 +893,7 @@ void WorkbookView::focusInEvent(QFocusEvent* event) {
 
 void WorkbookView::focusOutEvent(QFocusEvent* event) {
   emit LostFocus();
-  if (event->reason() == Qt::ActiveWindowFocusReason) return drawCurrentCell();
   QTableView::focusOutEvent(event);
-}
-
-void WorkbookView::drawCurrentCell() {
-  if (currentIndex().isValid()) viewport()->update(visualRect(currentIndex()));
 }
 
 // ---- the heading band ----

@@ -98,7 +98,6 @@ protected:
                                                        const QEvent* event = nullptr) const override;
 
 private:
-  void drawCurrentCell();
   friend class WorkbookTableModel;
   friend class WorkbookCellDelegate;
   // Called by the model when the user commits an entry; false when refused.

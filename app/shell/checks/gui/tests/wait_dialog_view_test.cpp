@@ -4,15 +4,12 @@
 #include "command_gate.h"
 #include "command_gate_filter.h"
 #include "keyboard_return.h"
-#include "workbook.h"
-#include "workbook_view.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QProgressBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -23,7 +20,6 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -190,8 +186,7 @@ TEST_F(KeyboardOwner, ShownWithoutTheKeyboardItGivesNoneBack) {
 
 // In the pauses of the work under the progress window, the windows behind it are drawn where they
 // changed, not where only the activation moved as the progress window came and went: a table whose
-// cells stay as they were is not drawn again; one whose cell changed is. A grid with the keyboard
-// draws its current cell again, whose look the keyboard's leaving changes, and nothing else.
+// cells stay as they were is not drawn again; one whose cell changed is.
 TEST_F(KeyboardOwner, RefreshesDrawNoWindowBehindThatStayedTheSame) {
   CommandGateFilter gate;
   qApp->installEventFilter(&gate);
@@ -200,34 +195,12 @@ TEST_F(KeyboardOwner, RefreshesDrawNoWindowBehindThatStayedTheSame) {
     for (int c = 0; c < 5; ++c) cells.setItem(r, c, new QStandardItem(QString::number(r * 5 + c)));
   auto* table = new QTableView(&owner);
   table->setModel(&cells);
-  table->setGeometry(0, 40, 400, 200);
+  table->setGeometry(0, 40, 400, 460);
   table->show();
-  Workbook book;
-  book.SetMaxRow(12);
-  book.SetMaxCol(4);
-  for (int r = 1; r <= 12; ++r)
-    for (int c = 1; c <= 4; ++c) book.SetNumberRC(r, c, r * 10 + c);
-  // Gone before its workbook.
-  const auto grid = std::make_unique<WorkbookView>(book, &owner);
-  grid->setGeometry(0, 250, 400, 250);
-  grid->show();
-  const QModelIndex current = grid->model()->index(4, 1);
-  grid->setCurrentIndex(current);
-  grid->setFocus();
   Paints drawn(table->viewport(), [&cells] { return cells.item(0, 0)->text(); });
-  struct Region : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-      return false;
-    }
-  } gridDrawn;
-  grid->viewport()->installEventFilter(&gridDrawn);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.count > 0 && !gridDrawn.painted.isEmpty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.count > 0; }));
   QApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), grid.get());
   const int before = drawn.count;
-  gridDrawn.painted = QRegion();
 
   // The progress window of one stage, closed, and the next stage's, each drawn a few times.
   dlgWaitView dlg(&owner);
@@ -241,9 +214,6 @@ TEST_F(KeyboardOwner, RefreshesDrawNoWindowBehindThatStayedTheSame) {
     if (std::string(stage) == "Loading Project...") dlg.unload();
   }
   EXPECT_EQ(drawn.count, before) << "an unchanged table was drawn again";
-  EXPECT_TRUE((gridDrawn.painted - grid->visualRect(current)).isEmpty())
-      << "the grid was drawn beyond its current cell: " << gridDrawn.painted.boundingRect().width() << " x "
-      << gridDrawn.painted.boundingRect().height();
 
   cells.item(0, 0)->setText("changed");
   std::this_thread::sleep_for(dlgWaitView::kPaintInterval);
