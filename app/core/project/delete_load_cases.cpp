@@ -139,9 +139,9 @@ bool frmPelmora::DelLoadCaseFromPrj(std::int16_t n) {
     around.bkLCSplit_SelChange();
   }
   selectMainPanesNode(*this);
-  // The table shown in place of the deleted load case's is shown as a click shows it: a wind
-  // table with its load factors in the pane below, not in both panes.
-  if (tclMain.Tab == 1 && mainShown == n)
+  // The table shown in the main pane in use in place of the deleted load case's is shown as a click
+  // shows it: a wind table with its load factors in the pane below, not in both panes.
+  if (LastClicked == 1 && tclMain.Tab == 1 && mainShown == n)
     if (TreeNode* shown = tvTables.SelectedItem()) tvTables_NodeClick(*shown);
   // The table shown takes its own buffer: the one selected may have gone or be another table's.
   SelectShownUndoBuffer(*this, around);
