@@ -10,8 +10,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -304,3 +308,47 @@ TEST(GridKeys, ANewProjectsFirstTableTakesEveryKeyTypedAtOnce) {
   }
 }
 
+
+namespace {
+
+// Keys as the user gives them: on a desktop through the X server (xdotool, 10 ms a key), to the
+// window the desktop gives them to; offscreen to the widget that has the keyboard, each in turn.
+void GiveKeys(const QStringList& keys) {
+  const QString xdotool = QStandardPaths::findExecutable("xdotool");
+  if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
+    QProcess::execute(xdotool, QStringList{"key", "--delay", "10"} + keys);
+    return;
+  }
+  for (const QString& key : keys) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) continue;  // a key with no widget to go to is lost, as on a desktop
+    const QKeySequence sequence(key == "BackSpace" ? "Backspace" : key);
+    QTest::keyClick(focused, static_cast<Qt::Key>(sequence[0].key()));
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+// "1-2" left open in TOP ELEV, then Down (or Up): "Invalid Number" on the program's box, closed
+// with Enter. The editor has the keyboard again with its text: the keys typed at once after the
+// box (BackSpace twice, 5, Down) correct the entry to 15 and enter it.
+TEST(KeysNeverLost, AnArrowInARefusedEntryGivesTheKeyboardBackToItsEditor) {
+  for (const char* arrow : {"Down", "Up"}) {
+    SCOPED_TRACE(arrow);
+    Journey j;
+    WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast Ü");
+    ASSERT_NE(grid, nullptr);
+    j.ShowMessagesOnScreen();
+    const int first = Journey::FirstDataRow(*grid);
+    constexpr int kTopElev = 5;
+    ASSERT_NE(Journey::TypeLeavingOpen(*grid, first, kTopElev, "1-2"), nullptr);
+    j.WhenModal<QMessageBox>([](QMessageBox&) { GiveKeys({"Return"}); }, "the Invalid Number box, closed with Enter");
+    GiveKeys({arrow});
+    ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
+    GiveKeys({"BackSpace", "BackSpace", "5", "Down"});
+    EXPECT_TRUE(Journey::WaitUntil([&] { return Journey::CellText(*grid, first, kTopElev).toDouble() == 15; }, 5000))
+        << "TOP ELEV holds \"" << Journey::CellText(*grid, first, kTopElev).toStdString() << "\"";
+    EXPECT_EQ(Journey::OpenEditor(*grid), nullptr);
+  }
+}

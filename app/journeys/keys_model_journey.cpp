@@ -171,7 +171,15 @@ private:
   bool InComment() const { return Column() == grid_->Book().MaxCol(); }
   bool Alone() const { return m_.row == m_.anchorRow && m_.col == m_.anchorCol; }
 
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { Journey::Press(key, modifiers); }
+  // A key typed once the user sees the table in front again: a window that closed hands the
+  // keyboard back on a desktop when its window manager gets round to it.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    WaitForTheKeyboard();
+    Journey::Press(key, modifiers);
+  }
+  void WaitForTheKeyboard() const {
+    Journey::WaitUntil([this] { return QApplication::focusWidget() == grid_ || grid_->isAncestorOf(QApplication::focusWidget()); }, 5000);
+  }
 
   // A change of the table's values: one more state to take back when the user can tell it apart.
   void Changed() {
@@ -305,6 +313,7 @@ private:
   std::string TypeNumber() {
     if (!t_.typed.count(Column())) return "(no typing in a column not typed)";
     const int how = Pick(3), value = 1 + Pick(9);
+    WaitForTheKeyboard();
     QTest::keyClick(grid_, static_cast<char>('0' + value));
     QLineEdit* editor = Journey::OpenEditor(*grid_);
     EXPECT_NE(editor, nullptr) << "the digit opened no editor";
@@ -339,6 +348,7 @@ private:
           QTest::mouseClick(dlg.OKButton(), Qt::LeftButton);
         },
         "the comment window of the letter typed");
+    WaitForTheKeyboard();
     QTest::keyClick(grid_, letter);
     EXPECT_TRUE(j_.StepsDone()) << "no comment window for the letter typed";
     std::string& comment = m_.cells[m_.row - 1].comment;
@@ -588,7 +598,7 @@ private:
     ASSERT_EQ(current, grid_->model()->index(fixed_ + m_.row - 1, Column() - 1));
     // The status bar follows a move the program made once the event that made it is done.
     const QString status = QString("Row=%1;  Col=%2").arg(m_.row).arg(Column());
-    Journey::WaitUntil([&] { return j_.view().statusBar()->currentMessage() == status; }, 2000);
+    Journey::WaitUntil([&] { return j_.view().statusBar()->currentMessage() == status; }, 5000);
     ASSERT_EQ(j_.view().statusBar()->currentMessage(), status);
     // The highlight is the selection the model predicts, which the workbook holds too.
     const CellRange want{fixed_ + std::min(m_.row, m_.anchorRow), visible_[std::min(m_.col, m_.anchorCol) - 1],

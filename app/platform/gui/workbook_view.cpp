@@ -885,6 +885,15 @@ void WorkbookView::wheelEvent(QWheelEvent* event) {
 // item view's own choice, its first cell, would be the table's title.
 void WorkbookView::focusInEvent(QFocusEvent* event) {
   emit GotFocus();
+  // The keyboard coming back to a grid whose entry waits in its editor (a box closed over it, the
+  // window given the keyboard again) goes on to the editor: the grid takes no key while its editor
+  // is open, and one given to it would be lost.
+  if (state() == EditingState)
+    if (QWidget* editor = indexWidget(currentIndex())) {
+      QTableView::focusInEvent(event);
+      editor->setFocus(event->reason());
+      return;
+    }
   const bool none = !currentIndex().isValid();
   syncing_ = none;
   QTableView::focusInEvent(event);
