@@ -96,7 +96,7 @@ struct HeldKey {
 
 HeldKey HeldOf(const QKeyEvent& key) {
   return {key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
-          key.text(), key.isAutoRepeat(), key.count()};
+          key.text(), key.isAutoRepeat(), static_cast<ushort>(key.count())};
 }
 
 // More than a hand types in a window's opening is no typing ahead.
