@@ -1,9 +1,10 @@
-# Precompiled headers for every library and test program, included after all directories are added.
-# The heavy headers that hardly change (the standard library, GoogleTest, Qt Widgets) are compiled
-# once per kind of target in a host of their own and reused by every target of that kind. A GCC
-# precompiled header serves only the flags it was made with, so there is a host per kind: libraries
-# (-fPIC) and test code (-Og, -fPIE), each without and with Qt Widgets. -Winvalid-pch names a target
-# whose flags drift from its host's (it then compiles without the header, correct but slow).
+# Precompiled headers for every library, test program and benchmark, included after all directories
+# are added. The heavy headers that hardly change (the standard library, GoogleTest, Google Benchmark,
+# Qt Widgets) are compiled once per kind of target in a host of their own and reused by every target
+# of that kind. A GCC precompiled header serves only the flags it was made with, so there is a host
+# per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks (-fPIE, the build's own
+# optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
+# from its host's (it then compiles without the header, correct but slow).
 
 option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC only)" ON)
 if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -15,6 +16,7 @@ set(PCH_STANDARD_HEADERS
   <functional> <map> <memory> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view>
   <system_error> <utility> <vector>)
 set(PCH_TEST_HEADERS <gtest/gtest.h>)
+set(PCH_BENCH_HEADERS <benchmark/benchmark.h>)
 set(PCH_QT_HEADERS
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
   <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPushButton> <QRadioButton>
@@ -22,18 +24,25 @@ set(PCH_QT_HEADERS
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
-# _pch_host(<name> <test: ON|OFF> <qt: ON|OFF>): an object library of one empty source that makes the
-# precompiled header of its kind.
-function(_pch_host name test qt)
+# _pch_host(<name> <kind: library|test|bench> <qt: ON|OFF>): an object library of one empty source
+# that makes the precompiled header of its kind.
+function(_pch_host name kind qt)
   set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
   file(CONFIGURE OUTPUT "${source}" CONTENT "// Host of the precompiled header ${name}.\n")
   add_library(${name} OBJECT "${source}")
   set(headers ${PCH_STANDARD_HEADERS})
-  if(test)
+  if(kind STREQUAL "test")
     list(APPEND headers ${PCH_TEST_HEADERS})
     target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_compile_options(${name} PRIVATE -Og)
+  elseif(kind STREQUAL "bench")
+    list(APPEND headers ${PCH_BENCH_HEADERS})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  endif()
+  if(NOT kind STREQUAL "library")
+    # Compiled as the executables that use it.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(${name} PRIVATE -Og -fPIE)
+    target_compile_options(${name} PRIVATE -fPIE)
   endif()
   if(qt)
     list(APPEND headers ${PCH_QT_HEADERS})
@@ -43,10 +52,10 @@ function(_pch_host name test qt)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
-_pch_host(pch_library OFF OFF)
-_pch_host(pch_library_qt OFF ON)
-_pch_host(pch_test ON OFF)
-_pch_host(pch_test_qt ON ON)
+_pch_host(pch_library library OFF)
+_pch_host(pch_library_qt library ON)
+_pch_host(pch_test test OFF)
+_pch_host(pch_test_qt test ON)
 
 # Every target of the build below the top folder.
 function(_all_targets dir out)
@@ -104,18 +113,27 @@ foreach(target IN LISTS targets)
   endif()
   get_target_property(type ${target} TYPE)
   get_target_property(test ${target} PROJECT_TEST_CODE)
+  get_target_property(bench ${target} PROJECT_BENCHMARK)
   if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$" AND NOT test)
     set(host pch_library)
   elseif(test)
     set(host pch_test)
+  elseif(bench)
+    set(host pch_bench)
   else()
-    continue()  # the program, the build's tools and the benchmarks: few files each
+    continue()  # the program and the build's tools: few files each
   endif()
   _qt_seen(${target} LINK_LIBRARIES qt)
+  set(widgets OFF)
   if(qt STREQUAL "WIDGETS")
     set(host ${host}_qt)
+    set(widgets ON)
   elseif(qt STREQUAL "QT")
     continue()  # the few targets on Qt Gui or Core alone
+  endif()
+  if(NOT TARGET ${host})  # the benchmarks' hosts, made only in a build that has benchmarks
+    find_package(benchmark REQUIRED)
+    _pch_host(${host} bench ${widgets})
   endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch)
   target_precompile_headers(${target} REUSE_FROM ${host})

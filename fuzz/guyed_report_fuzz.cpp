@@ -2,7 +2,8 @@
 // shipped catalogue opens it and fills every report table. The first byte chooses the report (bit
 // 0: the pole's; else bit 2: the guyed-mast report added to a self-supporting tower's open mast
 // report of two load cases and their maxima), the project's units (bit 1: metric) and its standard
-// (the rest, one past the known ones standing for a standard the reports do not know).
+// (the rest, one past the known ones standing for a standard the reports do not know; never for the
+// added report, as no mast report opens without its standard's wind loading table).
 
 #include "build_paths.h"
 #include "fuzz_input.h"
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool pole = (choice & 1) != 0;
   const std::string units = (choice & 2) != 0 ? "M" : "I";
   const bool addToMast = !pole && (choice & 4) != 0;
-  const std::string standard = kStandards[static_cast<std::size_t>(choice >> 3) % kStandards.size()];
+  const std::size_t standards = kStandards.size() - (addToMast ? 1 : 0);
+  const std::string standard = kStandards[static_cast<std::size_t>(choice >> 3) % standards];
   fuzz::folder().write(MRegistry::EscapePrjName("Tower 1") + ".TVQ", input);
 
   // A window and prompter of their own each time: a report leaves its workbooks, tree and messages.

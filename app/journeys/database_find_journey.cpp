@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -26,9 +25,7 @@ constexpr int kRows = 40, kFoundRow = 31;
 std::string TxLines() {
   std::vector<refdb::TxLineEntry> lines;
   for (int i = 1; i <= kRows; ++i) {
-    char name[8];
-    std::snprintf(name, sizeof name, "L%02d", i);
-    lines.push_back({"EW", float(i), 1.5f, 2.5f, 0.75f, 1, name});
+    lines.push_back({"EW", float(i), 1.5f, 2.5f, 0.75f, 1, (i < 10 ? "L0" : "L") + std::to_string(i)});
   }
   return refdb::encodeTxLineDatabase(lines);
 }

@@ -190,7 +190,7 @@ void ExpectTreeShowsFlags(Journey& j, frmPelmora& win, const char* when) {
   }
 }
 
-// What the Parts' formulas give for the sheet, worked by hand (the working stands with each).
+// What the inspection's formulas give for the sheet, worked by hand (the working stands with each).
 struct Expected {
   // TOWER TWIST: a leg's displacement is (r1 + r2) / 2 x leg width (6 in pipe: 0.5 ft), so 0.05 ft
   // for a reading pair summing to 0.2. Twist = arcsin(sum / (face width x 3^0.5)):

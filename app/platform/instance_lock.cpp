@@ -68,11 +68,6 @@ InstanceLock::InstanceLock(fs::path file) : file_(std::move(file)) {
     reason_ = "the lock " + platform::FromPath(file_) + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
   } else if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     state_ = State::Ours;
-    // For whoever looks: the process that holds it.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, pid.data(), pid.size(), 0) < 0) {
-      // The lock is the flock, not the text: a text not written changes nothing.
-    }
     return;
   } else if (errno == EWOULDBLOCK) {
     state_ = State::Held;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// What a start found of an earlier instance (load step 8).
+// What a start of the program found of an earlier instance.
 struct InstanceClaim {
   enum class Kind {
     First,        // no other instance: this one holds the lock and goes on

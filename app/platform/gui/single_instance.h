@@ -20,11 +20,12 @@ public:
   explicit SingleInstance(const QString& appTitle);
   ~SingleInstance();
 
-  // Load step 8. The lock lies in $XDG_RUNTIME_DIR when that is the user's private folder, else in
-  // the user folder (platform::InstanceLockFolder). First: this instance holds the lock and listens
-  // for later starts. HandedOver: the running instance answered that it comes to the front.
-  // Unreachable: an instance holds the lock but did not answer within AnswerWait. Unguarded: the
-  // lock cannot be used (no private folder, or a lock file that is not the user's); the start goes on.
+  // At the program's start, once the user folder is known. The lock lies in $XDG_RUNTIME_DIR when
+  // that is the user's private folder, else in the user folder (platform::InstanceLockFolder).
+  // First: this instance holds the lock and listens for later starts. HandedOver: the running
+  // instance answered that it comes to the front. Unreachable: an instance holds the lock but did
+  // not answer within AnswerWait. Unguarded: the lock cannot be used (no private folder, or a lock
+  // file that is not the user's); the start goes on.
   platform::InstanceClaim ActivatePrevInstance(const std::filesystem::path& userFolder);
   // Called in the first instance when a later one asks.
   std::function<void()> Raise;

@@ -60,14 +60,14 @@ public:
 // The procedures of other subsystems that the main window starts; an empty one is not built
 // into this program, and the commands that need it stay disabled.
 struct MainWindowServices {
-  // Load step 8, given the user folder (made private just before): whether an earlier instance runs
+  // At the start, given the user folder (made private just before): whether an earlier instance runs
   // and took the request to come to the front (this start then ends), could not be reached (this
   // start ends, told), or whether the lock cannot be used (the start goes on, told).
   std::function<platform::InstanceClaim(const std::string& userAppDir)> ActivatePrevInstance;
   std::function<void(int kind)> UpdateDBs;
-  // Load step 17: shows the help panel's first topic; true when the help panel is on.
+  // Near the end of the start: shows the help panel's first topic; true when the help panel is on.
   std::function<bool()> StartHelpPanel;
-  // Load step 18.
+  // The start's last step: the tray icon and its tool tip.
   std::function<void()> CreateTrayIcon;
   std::function<void(bool force)> ShowNewVersionNotice;
   std::function<void()> CheckForUpdates, OpenHelpDocument, OpenWebSite;

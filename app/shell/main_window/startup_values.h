@@ -51,7 +51,7 @@ inline constexpr const char* kMissingUserAppDir =
     "Please run scripts/run once, or write the folder's path into userappdir.txt in the program folder.";
 
 
-// Load step 8's words. A start that handed over to the running instance ends with a word on the
+// The words of the check for an earlier instance. A start that handed over to the running instance ends with a word on the
 // standard error stream; one that found an instance it could not reach says so in a message box and
 // on the stream, and ends; one whose lock cannot be used says so and goes on.
 std::string HandedOverWord(std::string_view title);

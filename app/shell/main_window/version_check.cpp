@@ -86,7 +86,6 @@ VersionNotice::VersionNotice(WebClient& web, Prompter& prompter, frmSysTray& tra
   tmrSysIcon_.Timer = [this] { SetTrayIcon(); };
   tray_.BalloonClicked = [this] { m_frmSysTray_BalloonClicked(); };
   tray_.SysTrayDoubleClick = [this](int) { m_frmSysTray_SysTrayDoubleClick(); };
-  tray_.SysTrayMouseUp = [this](int) { m_frmSysTray_SysTrayMouseUp(); };
 }
 
 void VersionNotice::CheckForUpdates() {

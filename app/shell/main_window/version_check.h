@@ -85,7 +85,6 @@ public:
   void SetTrayIcon();
   void m_frmSysTray_BalloonClicked() { StartUpdater(host_.ProgramDir); }
   void m_frmSysTray_SysTrayDoubleClick();
-  void m_frmSysTray_SysTrayMouseUp() {}
 
   CTimer& tmrSysIcon() { return tmrSysIcon_; }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -107,6 +108,10 @@ TEST(clsThreading, OneThreadAtATimeAndANewOneOnceItHasReturned) {
 }
 
 TEST(clsThreading, PriorityIsTheThreadsNiceValue) {
+  // The suite may itself run under nice: the calling thread's value is whatever it started with.
+  errno = 0;
+  const int own = getpriority(PRIO_PROCESS, 0);
+  ASSERT_EQ(errno, 0);
   Rounds r;
   clsThreading t;
   t.CreateNewThread(r.procedure(), -1, true);  // applied at creation
@@ -116,7 +121,7 @@ TEST(clsThreading, PriorityIsTheThreadsNiceValue) {
   EXPECT_EQ(t.Priority(), -15);
   t.setPriority(7);  // no such level
   EXPECT_EQ(t.Priority(), -15);
-  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), 0);  // the calling thread keeps its own
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), own);  // the calling thread keeps its own
 }
 
 TEST(clsThreading, EndOfObjectReturnsTheProcedureAndJoins) {

@@ -304,7 +304,7 @@ private:
   // The supporting-building drawing, shown while its table is chosen.
   dlgSupportBuilding building_;
   QPointer<dlgSupportBuildingView> buildingView_;
-  // The member resistance calculation (subsystem 20) fills the records whose details a click on a
+  // The member resistance calculation (Calculate Resistances) fills the records whose details a click on a
   // resistance result table shows.
   clsResistValuesCollect resistances_;
   std::optional<std::unique_ptr<Speller>> speller_;

@@ -97,6 +97,11 @@ TEST_F(Notice, TheBalloonIsCountedPerVersionAndTheIconBlinks) {
   EXPECT_EQ(area.titles[0], "TORVALEER v" + RunningVersionText());
   EXPECT_EQ(ed.read("systray.txt").rfind(newer + ";5", 0), 0u) << ed.read("systray.txt");
   EXPECT_EQ(timers.period, 2000);
+  // A button pressed and released on the icon does nothing.
+  for (int code : {513, 514, 516, 517}) tray.Notify(code);
+  EXPECT_EQ(restored, 0);
+  EXPECT_EQ(area.messages.size(), 5u);
+  EXPECT_EQ(dialogs, 0);
   // The double-click restores the window and always shows it.
   tray.Notify(515);
   EXPECT_EQ(restored, 1);

@@ -201,7 +201,9 @@ TEST_F(ProjectListing, ListedNamesAreOnlyThoseTheCommandsActOnExactly) {
               (std::vector<std::string>{"File not found", "File not found"}));
   }
   for (const Case& c : cases)
-    if (!c.listed) EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
+    if (!c.listed) {
+      EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
+    }
   EXPECT_FALSE(fs::exists(folder / "Renamed.KRX"));
 
   // Each listed is renamed and deleted as that very file.
@@ -216,7 +218,9 @@ TEST_F(ProjectListing, ListedNamesAreOnlyThoseTheCommandsActOnExactly) {
   dlg->LoadPrjLst(ws);
   EXPECT_TRUE(dlg->lstProjects.Items.empty()) << ::testing::PrintToString(Names(dlg->lstProjects));
   for (const Case& c : cases)
-    if (!c.listed) EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
+    if (!c.listed) {
+      EXPECT_TRUE(fs::exists(folder / c.onDisk)) << c.onDisk;
+    }
 }
 
 }  // namespace

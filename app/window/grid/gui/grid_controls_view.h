@@ -35,7 +35,7 @@ private:
   struct LazyList {
     PickList& model;
     const char* name;
-    QPointer<PickListView> view;  // a child of the window, which may go first
+    QPointer<PickListView> view{};  // a child of the window, which may go first
     bool made = false;
   };
   // The list, made at the first call; null once the window took it down.
