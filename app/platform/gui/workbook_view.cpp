@@ -773,10 +773,14 @@ void WorkbookView::keyPressEvent(QKeyEvent* event) {
   if (state() == EditingState) {
     // An arrow the editor leaves to the grid enters its text first: a refused entry keeps the
     // cursor with its editor, so the highlight never leaves the cell being edited.
-    if (movesTheCursor(event->key()) && commitOpenEditor()) {
-      event->accept();
-      return;
-    }
+    if (movesTheCursor(event->key()))
+      if (QWidget* refused = commitOpenEditor()) {
+        // The box that told the refusal handed the keyboard back to the grid: the entry's editor
+        // takes it, for the keys typed next to correct the entry.
+        refused->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+      }
     // Entered, the key is the grid's own, as it is with no editor open.
     if (state() != EditingState) keyPressEvent(event);
     else QTableView::keyPressEvent(event);
@@ -885,15 +889,6 @@ void WorkbookView::wheelEvent(QWheelEvent* event) {
 // item view's own choice, its first cell, would be the table's title.
 void WorkbookView::focusInEvent(QFocusEvent* event) {
   emit GotFocus();
-  // The keyboard coming back to a grid whose entry waits in its editor (a box closed over it, the
-  // window given the keyboard again) goes on to the editor: the grid takes no key while its editor
-  // is open, and one given to it would be lost.
-  if (state() == EditingState)
-    if (QWidget* editor = indexWidget(currentIndex())) {
-      QTableView::focusInEvent(event);
-      editor->setFocus(event->reason());
-      return;
-    }
   const bool none = !currentIndex().isValid();
   syncing_ = none;
   QTableView::focusInEvent(event);
