@@ -21,6 +21,9 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <array>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,19 @@ void ExpectOneCell(Journey& j, const WorkbookView& grid, const std::string& what
 
 double NumberIn(const WorkbookView& grid, int row, int col) { return Journey::CellText(grid, row, col).toDouble(); }
 
+// The body run in a new project of each edition, on its table with three rows typed.
+void InEachEdition(std::span<const CursorEdition> editions, const QString& name,
+                   const std::function<void(Journey&, WorkbookView* grid, const CursorEdition&)>& body) {
+  for (const CursorEdition& e : editions) {
+    SCOPED_TRACE(e.title);
+    Journey j(e.title);
+    WorkbookView* grid = TableWithRows(j, e, name);
+    ASSERT_NE(grid, nullptr);
+    body(j, grid, e);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
 }  // namespace
 
 // From a cell in the middle of the table each key that moves, with Ctrl too, selects the one cell it
@@ -96,11 +112,7 @@ TEST(OneCursor, EveryMoveSelectsTheCellItLandsOn) {
                         {Qt::Key_Up, {}, "Up"},                           {Qt::Key_Left, {}, "Left"},
                         {Qt::Key_Tab, {}, "Tab"},                         {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
                         {Qt::Key_Return, {}, "Enter"}};
-  for (const CursorEdition& e : kCursorEditions) {
-    SCOPED_TRACE(e.title);
-    Journey j(e.title);
-    WorkbookView* grid = TableWithRows(j, e, "Möve");
-    ASSERT_NE(grid, nullptr);
+  InEachEdition(kCursorEditions, "Möve", [&](Journey& j, WorkbookView* grid, const CursorEdition& e) {
     const int first = Journey::FirstDataRow(*grid), col = e.typed[1];
     for (const Move& m : moves) {
       SCOPED_TRACE(m.name);
@@ -137,7 +149,7 @@ TEST(OneCursor, EveryMoveSelectsTheCellItLandsOn) {
     EXPECT_EQ(book.GetSelection(1), (CellRange{first, 1, first + 1, col}));
     EXPECT_EQ(book.Row(), first);
     EXPECT_EQ(book.Col(), 1);
-  }
+  });
 }
 
 // A click below the rows, in any column, is a click on the table's new row there: below a row
@@ -145,11 +157,7 @@ TEST(OneCursor, EveryMoveSelectsTheCellItLandsOn) {
 // with Tabs lands; below an empty last row that row is used as it is. No row there before changes,
 // on screen and in the project saved and opened again.
 TEST(OneCursor, AClickBelowTheRowsIsAClickOnTheNewRow) {
-  for (const CursorEdition& e : kCursorEditions) {
-    SCOPED_TRACE(e.title);
-    Journey j(e.title);
-    WorkbookView* grid = TableWithRows(j, e, "Under");
-    ASSERT_NE(grid, nullptr);
+  InEachEdition(kCursorEditions, "Under", [&](Journey& j, WorkbookView* grid, const CursorEdition& e) {
     const int first = Journey::FirstDataRow(*grid), a = e.typed[0], b = e.typed[1];
     const int rows = grid->Book().MaxRow();
     auto below = [&](int col) {
@@ -202,17 +210,13 @@ TEST(OneCursor, AClickBelowTheRowsIsAClickOnTheNewRow) {
       for (const int c : e.typed) EXPECT_EQ(NumberIn(*reopened, first + r, c), 10 * (r + 1) + c) << r << "," << c;
     EXPECT_EQ(NumberIn(*reopened, rows + 1, a), 5);
     EXPECT_EQ(NumberIn(*reopened, rows + 1, a + 2), 7);
-  }
+  });
 }
 
 // A letter typed into a comment cell opens the comment window with it, whether the cell was
 // clicked, reached by Down from the comment above, by Enter, or by Tabs along the row.
 TEST(OneCursor, ACommentCellTakesTypingHoweverItBecameCurrent) {
-  for (const CursorEdition& e : {kCursorEditions[0], kCursorEditions[2]}) {
-    SCOPED_TRACE(e.title);
-    Journey j(e.title);
-    WorkbookView* grid = TableWithRows(j, e, "Kömment");
-    ASSERT_NE(grid, nullptr);
+  InEachEdition(std::array{kCursorEditions[0], kCursorEditions[2]}, "Kömment", [&](Journey& j, WorkbookView* grid, const CursorEdition&) {
     const int first = Journey::FirstDataRow(*grid), comment = grid->Book().MaxCol();
     struct Way {
       const char* name;
@@ -246,18 +250,14 @@ TEST(OneCursor, ACommentCellTakesTypingHoweverItBecameCurrent) {
       EXPECT_EQ(opened, before + "tt");
       EXPECT_EQ(Journey::CellText(*grid, w.row, comment), before + "ttß");
     }
-  }
+  });
 }
 
 // Undo and Redo of an edit, and Check Data taking away the blank row that Down on the last row
 // appended, leave one cell current and highlighted, which the status bar names and the next key
 // types into.
 TEST(OneCursor, CommandsLeaveTheHighlightOnTheCurrentCell) {
-  for (const CursorEdition& e : kCursorEditions) {
-    SCOPED_TRACE(e.title);
-    Journey j(e.title);
-    WorkbookView* grid = TableWithRows(j, e, "Cömmand");
-    ASSERT_NE(grid, nullptr);
+  InEachEdition(kCursorEditions, "Cömmand", [&](Journey& j, WorkbookView* grid, const CursorEdition& e) {
     const int first = Journey::FirstDataRow(*grid), b = e.typed[1];
     Journey::TypeIntoCell(*grid, first + 1, b, "99");
     Journey::ClickCell(*grid, first, e.typed[0]);
@@ -284,7 +284,7 @@ TEST(OneCursor, CommandsLeaveTheHighlightOnTheCurrentCell) {
     QLineEdit* editor = Journey::OpenEditor(*grid);
     ASSERT_NE(editor, nullptr) << "the key after Check Data landed nowhere";
     QTest::keyClick(editor, Qt::Key_Escape);
-  }
+  });
 }
 
 // A right-click on a heading cell is one on its column's first data cell: that cell is current and
