@@ -60,11 +60,13 @@ void GridViews::Wire(WorkbookView& view) {
   });
   // The program moves the cursor too (a table shown starts on its first data cell): once the
   // event that moved it is done, a cell the selection handling has not seen gets it.
-  connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid] {
+  connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &grid, name] {
     if (!unsettled_.insert(&grid).second) return;
-    // A move made by a running command is seen once the command is over.
-    QMetaObject::invokeMethod(this, [this, &grid] {
-      CommandGate::WhenIdle("SelChange", [self = QPointer<GridViews>(this), &grid] {
+    // A move made by a running command is seen once the command is over. Each grid waits under a
+    // name of its own: the gate keeps one action a name, and a grid whose action it dropped would
+    // stay unsettled, its moves never shown in the status bar again.
+    QMetaObject::invokeMethod(this, [this, &grid, name] {
+      CommandGate::WhenIdle(name + "_SelChange", [self = QPointer<GridViews>(this), &grid] {
         if (!self) return;
         self->unsettled_.erase(&grid);
         const WorkbookView* v = self->ViewOf(grid);
