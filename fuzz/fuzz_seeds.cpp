@@ -237,6 +237,9 @@ int main(int argc, char** argv) {
       {"guyed_report", guyedReportFiles()},
       // Imperial units and three legs; metric units and four legs.
       {"mast_report", {std::string(1, '\x00') + mastFile(), "\x03" + mastFile()}},
+      {"clipboard_text",
+       {std::string(1, '\0') + "A\t3\t2\t0\t50\nC\t4\t1\t50\t100\n", "\x15" "1\t2\r\n3\t4\r\n",
+        "\x81" "M\xe4st\r\xf8\tx", "\x02" "9"}},
       {"text_readers",
        {std::string("\0(4F8.1,3F12.1,f8.1)", 20), std::string("\0I5, 2(F8.3,1X), A10", 20), "\x01" "1, 2 3 3*5 2* / note",
         "\x02" "2*(SIN(0)+1.5)^2-ARCCOTAN(1)/PI(0)"}},
