@@ -664,10 +664,15 @@ void RunEdition(const Edition& e) {
 
 TEST(KeysModel, GuyedMastEdition) {
   RunEdition({"TORVALEER",
-              {{"LATTICE PANEL GEOMETRY", "GUY GEOMETRY", {2, 3, 5}}, {"GUY GEOMETRY", "LATTICE PANEL GEOMETRY", {1, 2, 4}}}});
+              {{"LATTICE PANEL GEOMETRY", "GUY GEOMETRY", {2, 3, 5}},
+               {"GUY GEOMETRY", "LATTICE PANEL GEOMETRY", {1, 2, 4}},
+               {"LATTICE MAST GEOMETRY", "GUY GEOMETRY", {2, 3, 4}}}});
 }
 TEST(KeysModel, InspectionEdition) {
-  RunEdition({"BREVANTHOLE 3", {{"LATTICE PANEL GEOMETRY", "GUY GEOMETRY", {2, 3}}, {"GUY GEOMETRY", "LATTICE PANEL GEOMETRY", {1, 2, 4}}}});
+  RunEdition({"BREVANTHOLE 3",
+              {{"LATTICE PANEL GEOMETRY", "GUY GEOMETRY", {2, 3}},
+               {"GUY GEOMETRY", "LATTICE PANEL GEOMETRY", {1, 2, 4}},
+               {"TRANSIT LOCATION", "GUY GEOMETRY", {2, 3, 4}}}});
 }
 TEST(KeysModel, CableNetworkEdition) {
   RunEdition({"QUARVENTILOS",
