@@ -855,8 +855,8 @@ void WorkbookView::mousePressEvent(QMouseEvent* event) {
   pressing_ = false;
   // The press's cell brought wholly into view (a row half under the heading band) scrolls the grid
   // before the item view selects what lies under the pointer: the cell pressed is the one selected.
-  const QModelIndex pressed = currentIndex();
   // A right press inside the selection keeps it for the menu's commands.
+  const QModelIndex pressed = currentIndex();
   if (event->button() == Qt::LeftButton && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
       pressed.isValid() && selectionModel()->selectedIndexes() != QModelIndexList{pressed})
     selectionModel()->select(pressed, QItemSelectionModel::ClearAndSelect);
