@@ -82,8 +82,6 @@ public:
   // The in-cell list button.
   virtual bool ListButtonVisible() = 0;
   virtual void HideListButton() = 0;
-  // No cell is current: the list button and the pickers offered for the cell left go.
-  virtual void CloseCellOffers() = 0;
   // The picture mark over the pictures column; positions in twips on the window.
   virtual GridCellRect PictureMark() = 0;
   virtual void ShowPictureMark(std::int32_t left, std::int32_t top) = 0;

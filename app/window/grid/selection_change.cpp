@@ -70,11 +70,6 @@ bool SameSheetName(const Workbook& a, const Workbook& b) { return a.SheetName(a.
 
 }  // namespace
 
-void CloseCellPickers(const frmPelmora& win, SelectionHost& host) {
-  for (GridPicker p : kPickers)
-    if (!KeptOpen(win, p)) host.ClosePicker(p);
-}
-
 // The grid of the pane used last, by the grid itself: the two panes share one workbook while they
 // show tables of one kind, and the pane not in use must not write the status bar.
 bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid) {

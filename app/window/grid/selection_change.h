@@ -54,8 +54,6 @@ struct SelectionContext {
   SelectionSettings settings;
 };
 
-// The pickers of a cell closed, as when no cell is current; the material picker a command keeps stays.
-void CloseCellPickers(const frmPelmora& win, SelectionHost& host);
 // The grid is current: it shows the workbook of a grid of the pane used last.
 bool IsCurrentGrid(const frmPelmora& win, const Workbook& grid);
 void ShowCellPosition(GridControls& ctl, const Workbook& grid);

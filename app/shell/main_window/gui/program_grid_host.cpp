@@ -176,10 +176,6 @@ public:
     ctl_.cmdListButton.Visible = false;
     refresh();
   }
-  void CloseCellOffers() override {
-    if (ListButtonVisible()) HideListButton();
-    ::CloseCellPickers(p_.win, *this);
-  }
   GridCellRect PictureMark() override { return mark_ ? mark_->Rect() : GridCellRect{}; }
   void ShowPictureMark(std::int32_t left, std::int32_t top) override {
     if (mark_) mark_->Show(left, top);

@@ -75,7 +75,6 @@ public:
   }
   bool ListButtonVisible() override { return listButton; }
   void HideListButton() override { listButton = false; }
-  void CloseCellOffers() override { listButton = false; }
   GridCellRect PictureMark() override { return {0, 0, 240, 180}; }
   void ShowPictureMark(std::int32_t left, std::int32_t top) override { mark = GridCellRect{left, top, 0, 0}; }
   void HidePictureMark() override { mark.reset(); }
