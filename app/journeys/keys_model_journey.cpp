@@ -234,17 +234,16 @@ private:
   // selection; with it the selection runs from where it started. Only the plain keys append a row.
   // Tab and Enter select the cell they land on, with Shift too.
   std::string Move() {
-    const int fromRow = m_.row, fromCol = m_.col;
-    std::string name = Moved();
+    const Model before = m_;
+    const std::string name = PressMoveKey();
     // A key that does not move (at the table's edge) leaves the selection as it was.
-    if (m_.row == fromRow && m_.col == fromCol) {
-      m_.anchorRow = anchorRow_, m_.anchorCol = anchorCol_;
+    if (m_.row == before.row && m_.col == before.col) {
+      m_.anchorRow = before.anchorRow, m_.anchorCol = before.anchorCol;
       return name + " (no move)";
     }
     return name;
   }
-  std::string Moved() {
-    anchorRow_ = m_.anchorRow, anchorCol_ = m_.anchorCol;
+  std::string PressMoveKey() {
     const int which = Pick(8), held = Pick(4);
     const bool shift = held & 1, ctrl = held & 2;
     const Qt::KeyboardModifiers modifiers =
@@ -629,7 +628,6 @@ private:
   std::mt19937 random_;
   WorkbookView* grid_ = nullptr;
   bool split_ = false;
-  int anchorRow_ = 1, anchorCol_ = 1;  // the selection's corner before the move
   int fixed_ = 0;
   std::vector<int> visible_;
   std::vector<std::string> headings_;

@@ -48,12 +48,12 @@ void DeleteSel(frmPelmora& win, Workbook& MyBook);
 
 bool isTableEmpty(frmPelmora& win);
 
-// Keys of a grid before the grid acts on them: Tab, Right, Enter or Down at the end of the table
-// add a row (a blank last row only beeps), Delete takes a snapshot, the context-menu key shows
-// the popup. A key code set to 0 is not acted on by the grid.
 // A press below the last row, under column col: the table's new row is current there, as Down on
 // the last row gives it (a row appended below one that holds data; an empty last row as it is).
 void PressBelowRows(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int32_t col);
+// Keys of a grid before the grid acts on them: Tab, Right, Enter or Down at the end of the table
+// add a row (a blank last row only beeps), Delete takes a snapshot, the context-menu key shows
+// the popup. A key code set to 0 is not acted on by the grid.
 void KeyDown(frmPelmora& win, TableCommandHost& host, Workbook& Book, std::int16_t& KeyCode,
              std::int16_t& Shift);
 

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <functional>
 
-#include <QWheelEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -23,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 frmMaterialDBView::frmMaterialDBView(Prompter& prompter, std::string userAppDir, const ShapeArrays& tables,
                                      QWidget* owner, std::optional<std::string> projectUnits)

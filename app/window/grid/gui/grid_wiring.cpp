@@ -5,9 +5,9 @@
 #include "grid_events.h"
 #include "grid_host.h"
 #include "key_filter.h"
-#include "row_commands.h"
 #include "pelmora.h"
 #include "qt_text.h"
+#include "row_commands.h"
 #include "twips.h"
 #include "wind_load_rep_view.h"
 
