@@ -8,11 +8,65 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Marks a key event the program sent on to its own window.
+constexpr std::uint8_t kSentOn = 0x4b;
+
+xcb_connection_t* XConnection() {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+}
+
+// The program's window of that X window, while it is on the screen.
+QWidget* ShownWindow(xcb_window_t window) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->internalWinId() == window) return w;
+  return nullptr;
+}
+
+}  // namespace
+
 void KeyboardReturn::Install() {
   static KeyboardReturn* filter = nullptr;
   if (filter) return;
   filter = new KeyboardReturn(qApp);
   qApp->installEventFilter(filter);
+  qApp->installNativeEventFilter(filter);
+}
+
+bool KeyboardReturn::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const std::uint8_t type = event->response_type & ~0x80;
+  if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+  auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+  if ((event->response_type & 0x80) && key->pad0 == kSentOn) {
+    resent_ = std::max(0, resent_ - 1);
+    return false;
+  }
+  // A key for a window on the screen goes to it, unless keys sent on are still to come: it waits
+  // behind them.
+  QWidget* to = ShownWindow(key->event);
+  if (to && resent_ == 0) return false;
+  if (!to) {
+    to = handedTo_ && handedTo_->isVisible() ? handedTo_.data() : QApplication::activeModalWidget();
+    if (!to) to = QApplication::activeWindow();
+  }
+  xcb_connection_t* x = XConnection();
+  if (!to || !to->isVisible() || !x) return false;
+  xcb_key_press_event_t sent = *key;
+  sent.event = static_cast<xcb_window_t>(to->winId());
+  sent.child = XCB_NONE;
+  sent.pad0 = kSentOn;
+  xcb_send_event(x, 0, sent.event, type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                 reinterpret_cast<const char*>(&sent));
+  xcb_flush(x);
+  ++resent_;
+  return true;
 }
 
 bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
@@ -48,15 +102,17 @@ void KeyboardReturn::handBack(QWindow* closing) {
   // The window it came up over closed first: its owner takes the keyboard.
   if ((!to || !to->isVisible()) && shown.window && shown.window->parentWidget())
     to = shown.window->parentWidget()->window();
-  if (to && to->isVisible() && to->windowHandle() != closing) TakeKeyboard(*to);
+  if (to && to->isVisible() && to->windowHandle() != closing) {
+    handedTo_ = to;
+    TakeKeyboard(*to);
+  }
 }
 
 void TakeKeyboard(QWidget& window) {
   // The X server is told at once; the window manager and Qt follow from the focus events it sends.
   // Asking the window manager as well would have it set the focus a second time when it gets round
   // to it, and the window would lose the keyboard for a moment then.
-  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr) {
+  if (xcb_connection_t* x = XConnection()) {
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
     xcb_flush(x);
     return;

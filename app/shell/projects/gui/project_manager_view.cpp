@@ -512,6 +512,15 @@ bool dlgProjectManagerView::eventFilter(QObject* watched, QEvent* event) {
     run([this] { dlg_.ItemDblClick(); });
     return true;
   }
+  // Open is the manager's own command: Enter in the workspace tree opens the project highlighted in
+  // the list, as Enter in the list does; the manager comes up with the keyboard in the tree.
+  if (event->type() == QEvent::KeyPress && watched == tree_ && tree_->hasFocus()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      run([this] { dlg_.OKButton_Click(); });
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyRelease && watched == tree_) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_F2) run([this] { dlg_.StartNodeRename(); });
