@@ -6,6 +6,7 @@
 // offscreen each goes at once to the window that has the keyboard.
 #include "guyed_mast.h"
 
+#include "command_gate.h"
 #include "main_view.h"
 #include "main_window.h"
 #include "pelmora_view.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,5 +131,89 @@ TEST(KeysNeverLost, KeysTypedAtOnceAfterOpenInTheManagerLandInTheProject) {
     Journey::WaitUntil([&] { return (in = InFront(j, opened)) && Row(*in, j) == "Z|4|2|"; }, 5000);
     ASSERT_NE(in, nullptr) << opened << " is not in front";
     EXPECT_EQ(Row(*in, j), "Z|4|2|") << ::testing::PrintToString(shown);
+  }
+}
+
+// Open clicked on Mast G, then at once a click on Mast C's tab and the keys. A click while Mast G
+// opens is refused and told, and the keys land in Mast G; one after it brings Mast C to the front
+// and the keys land there. Either way they land in the project in front, and only there.
+TEST(KeysNeverLost, AClickOnAnotherProjectsTabWhileAProjectOpensLeavesTheKeysWithTheProjectInFront) {
+  if (!XInput::Available()) GTEST_SKIP() << "the X server's input is the case";
+  for (const char* pause : {"0", "0.05", "0.25"}) {
+    SCOPED_TRACE(pause);
+    Journey j;
+    TwoMastsOneOpen(j);
+    frmPelmora* c = j.Active();
+    XInput x;
+    std::vector<QString> shown;
+    QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { shown.push_back(m); });
+    j.WhenModal<dlgProjectManagerView>(
+        [&](dlgProjectManagerView& manager) {
+          ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
+          QTreeWidget* list = manager.list();
+          const auto found = list->findItems("Mast G", Qt::MatchExactly);
+          ASSERT_FALSE(found.isEmpty());
+          QPushButton* open = manager.button("OKButton");
+          x.Start(At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center()) +
+                  QStringList{"click", "1"} + At(*open, open->rect().center()) +
+                  QStringList{"click", "1", "sleep", pause} + At(*j.view().tabStrip(), TabPoint(j, "Mast C")) +
+                  QStringList{"click", "1"} + kTyped);
+        },
+        "the project manager: Mast G opened, Mast C's tab clicked at once, the keys typed");
+    j.RunMenu("mnuFileOpen");
+    ASSERT_TRUE(j.StepsDone());
+    ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done(); }));
+    frmPelmora* front = nullptr;
+    Journey::WaitUntil([&] { return (front = j.Active()) && Row(*front, j) == "Z|4|2|"; }, 5000);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(Row(*front, j), "Z|4|2|") << front->prjName << "; " << ::testing::PrintToString(shown);
+    if (front != c) {
+      EXPECT_EQ(Row(*c, j), "|||") << "keys landed in Mast C behind";
+    }
+    const bool refused = std::count(shown.begin(), shown.end(), QString(kCommandRunningText)) > 0;
+    std::printf("[%s s] %s in front, the click %s\n", pause, front->prjName.c_str(), refused ? "refused" : "given");
+    if (refused) {
+      EXPECT_EQ(front->prjName, "Mast G") << "the click was refused, yet its project came in front";
+    } else {
+      EXPECT_EQ(front->prjName, "Mast C") << "the click was given after the opening, yet it did nothing";
+    }
+  }
+}
+
+// Open clicked on Mast G and Ctrl+S at once: the save asked for while Mast G opens is refused, and
+// the refusal is still on the status bar once the window is up; asked for after it, Mast G is
+// saved. Never neither.
+TEST(KeysNeverLost, ASaveAskedForAtOnceAfterOpenIsRefusedOnScreenOrDone) {
+  if (!XInput::Available()) GTEST_SKIP() << "the X server's input is the case";
+  Journey j;
+  TwoMastsOneOpen(j);
+  const std::filesystem::path file = j.root() / "Masts" / "Mast G.KRX";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto before = std::filesystem::last_write_time(file);
+  XInput x;
+  std::vector<QString> shown;
+  QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { shown.push_back(m); });
+  j.WhenModal<dlgProjectManagerView>(
+      [&](dlgProjectManagerView& manager) {
+        ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
+        QTreeWidget* list = manager.list();
+        const auto found = list->findItems("Mast G", Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        QPushButton* open = manager.button("OKButton");
+        x.Start(At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center()) +
+                QStringList{"click", "1"} + At(*open, open->rect().center()) + QStringList{"click", "1", "key", "ctrl+s"});
+      },
+      "the project manager: Mast G opened, Ctrl+S at once");
+  j.RunMenu("mnuFileOpen");
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done() && InFront(j, "Mast G") && !CommandGate::Busy(); }));
+  const bool refused = std::count(shown.begin(), shown.end(), QString(kCommandRunningText)) > 0;
+  std::printf("Ctrl+S %s\n", refused ? "refused" : "given");
+  if (refused) {
+    EXPECT_EQ(j.view().statusBar()->currentMessage().toStdString(), kCommandRunningText)
+        << "the refusal went from the screen at once: " << ::testing::PrintToString(shown);
+  } else {
+    EXPECT_TRUE(Journey::WaitUntil([&] { return std::filesystem::last_write_time(file) != before; }))
+        << "nothing saved and nothing told: " << ::testing::PrintToString(shown);
   }
 }

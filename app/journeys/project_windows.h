@@ -25,17 +25,21 @@ inline frmPelmora* NewMast(Journey& j, const QString& name) {
   return ActiveName(j) == name.toStdString() ? j.Active() : nullptr;
 }
 
-// A click on the middle of the window's tab of that caption.
-inline void PressTab(Journey& j, const std::string& caption) {
+// The middle of the window's tab of that caption in the main window's strip.
+inline QPoint TabPoint(Journey& j, const std::string& caption) {
   jcMDITabsView* strip = j.view().tabStrip();
   jcMDITabs& t = strip->tabs();
   for (std::size_t i = 0; i < t.m_colTabs.size() && i < t.m_aTabRects.size(); ++i)
     if (t.GetCaption(t.m_colTabs[i]) == caption) {
       const TabRect& r = t.m_aTabRects[i];
       // A strip x is a row x less the scroll offset, plus 1.
-      QTest::mouseClick(strip, Qt::LeftButton, {},
-                        {(r.left + r.right) / 2 - t.m_lScrollOffset + 1, (r.top + r.bottom) / 2});
-      return;
+      return {(r.left + r.right) / 2 - t.m_lScrollOffset + 1, (r.top + r.bottom) / 2};
     }
   ADD_FAILURE() << "no tab " << caption;
+  return {};
+}
+
+// A click on the middle of the window's tab of that caption.
+inline void PressTab(Journey& j, const std::string& caption) {
+  QTest::mouseClick(j.view().tabStrip(), Qt::LeftButton, {}, TabPoint(j, caption));
 }

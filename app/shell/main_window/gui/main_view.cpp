@@ -172,7 +172,20 @@ void frmMainView::SetBandVisible(const std::string& bandKey, bool visible) {
   if (QToolBar* bar = bands_.value(QString::fromStdString(bandKey))) bar->setVisible(visible);
 }
 
-void frmMainView::SetStatusText(const std::string& text) { statusBar()->showMessage(ToQString(text), 5000); }
+void frmMainView::SetStatusText(const std::string& text) {
+  if (!told_) {
+    told_ = new QTimer(this);
+    told_->setSingleShot(true);
+    connect(told_, &QTimer::timeout, this, [this] { statusBar()->showMessage(panelText_); });
+  }
+  statusBar()->showMessage(ToQString(text));
+  told_->start(5000);
+}
+
+void frmMainView::ShowPanelText(const std::string& text) {
+  panelText_ = ToQString(text);
+  if (!told_ || !told_->isActive()) statusBar()->showMessage(panelText_);
+}
 
 void frmMainView::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
 

@@ -43,7 +43,12 @@ public:
   void ApplyMenuItem(std::string_view name, const MenuItemState& item);
   void SetBandVisible(const std::string& bandKey, bool visible) override;
   void SetStatusBarVisible(bool visible) override;
+  // A text told the user (a refusal): it covers the panels' text for five seconds, whatever a
+  // grid writes there meanwhile, so that it is seen.
   void SetStatusText(const std::string& text) override;
+  // The panels' text (the cell's position and note, the backup's notice): shown at once, or once
+  // a text told has had its time.
+  void ShowPanelText(const std::string& text);
   void SetHelpPanelVisible(bool visible) override;
   void ClosePopUpPickers() override {
     if (projects_) projects_->ClosePickers();
@@ -111,6 +116,8 @@ private:
   AppliedAction& appliedAt(std::vector<AppliedAction>& applied, std::size_t k, std::string_view bar,
                            std::string_view name, const std::function<QAction*()>& find);
   QDockWidget* helpPanel_ = nullptr;
+  QString panelText_;
+  QTimer* told_ = nullptr;
   std::unique_ptr<ErrorListStrip> strip_;
   QDockWidget* pbBase_ = nullptr;
   QLabel* lPrjname_ = nullptr;

@@ -391,14 +391,11 @@ frmPelmora& ProjectHost::CreateProjectWindow() {
       .appTitle = main_.AppTitle,
       .shapes = main_.Shapes,
       .showHelpTopic = [site](std::int16_t id) { site->site->ShowHelpTopic(id); },
-      .showStatus = [this](std::string_view text) { view_.statusBar()->showMessage(ToQString(std::string(text))); },
+      .showStatus = [this](std::string_view text) { view_.ShowPanelText(std::string(text)); },
       .showCellNote = [site](Workbook& grid) { site->site->ShowCellValidationText(grid); }});
   win.SetHost(w->site.get());
   w->autosave = std::make_unique<AutoSaveTimer>(win, saving_);
-  w->autosave->statusPanel = [this](std::string_view text) {
-    if (text.empty()) view_.statusBar()->clearMessage();
-    else view_.statusBar()->showMessage(ToQString(std::string(text)));
-  };
+  w->autosave->statusPanel = [this](std::string_view text) { view_.ShowPanelText(std::string(text)); };
   windows_.push_back(std::move(w));
   // The folders are the load's: the timer's backups use them as the saves do.
   prepareSave();
@@ -690,10 +687,7 @@ void ProjectHost::UnloadDialog(std::string_view name) {
   for (const auto& w : windows_) w->grids->UnloadDialog(name);
 }
 
-void ProjectHost::SetStatusPanelText(int, std::string_view text) {
-  if (text.empty()) view_.statusBar()->clearMessage();
-  else view_.statusBar()->showMessage(ToQString(std::string(text)));
-}
+void ProjectHost::SetStatusPanelText(int, std::string_view text) { view_.ShowPanelText(std::string(text)); }
 
 bool ProjectHost::ErrListFormIs(const frmPelmora& win) {
   return view_.errorStrip() && view_.errorStrip()->ErrListForm() == &win;
