@@ -21,11 +21,13 @@ xcb_connection_t* XConnection() {
   return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
 }
 
-// The program's window of that X window, while it is on the screen.
-QWidget* ShownWindow(xcb_window_t window) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->internalWinId() == window) return w;
-  return nullptr;
+// Whether that X window is one of the program's windows on the screen (a native child window
+// included).
+bool OnScreen(xcb_window_t window) {
+  const QWindowList windows = QGuiApplication::allWindows();
+  return std::any_of(windows.begin(), windows.end(), [window](const QWindow* w) {
+    return w->handle() && w->isVisible() && static_cast<xcb_window_t>(w->winId()) == window;
+  });
 }
 
 }  // namespace
@@ -50,16 +52,19 @@ bool KeyboardReturn::nativeEventFilter(const QByteArray& eventType, void* messag
   }
   // A key for a window on the screen goes to it, unless keys sent on are still to come: it waits
   // behind them.
-  QWidget* to = ShownWindow(key->event);
-  if (to && resent_ == 0) return false;
-  if (!to) {
-    to = handedTo_ && handedTo_->isVisible() ? handedTo_.data() : QApplication::activeModalWidget();
-    if (!to) to = QApplication::activeWindow();
+  const bool shown = OnScreen(key->event);
+  if (shown && resent_ == 0) return false;
+  xcb_window_t to = key->event;
+  if (!shown) {
+    QWidget* window = handedTo_ && handedTo_->isVisible() ? handedTo_.data() : QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    if (!window || !window->isVisible()) return false;
+    to = static_cast<xcb_window_t>(window->winId());
   }
   xcb_connection_t* x = XConnection();
-  if (!to || !to->isVisible() || !x) return false;
+  if (!x) return false;
   xcb_key_press_event_t sent = *key;
-  sent.event = static_cast<xcb_window_t>(to->winId());
+  sent.event = to;
   sent.child = XCB_NONE;
   sent.pad0 = kSentOn;
   xcb_send_event(x, 0, sent.event, type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
