@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,44 @@ std::string Row(frmPelmora& win, Journey& j) {
 // The project in front when it is the one of that name.
 frmPelmora* InFront(Journey& j, const std::string& name) { return ActiveName(j) == name ? j.Active() : nullptr; }
 
+// The pointer onto the project's name in the manager's list: its row runs on beyond the list.
+QStringList OntoProject(dlgProjectManagerView& manager, const QString& name) {
+  QTreeWidget* list = manager.list();
+  const auto found = list->findItems(name, Qt::MatchExactly);
+  if (found.isEmpty()) {
+    ADD_FAILURE() << name.toStdString() << " is not in the project list";
+    return {};
+  }
+  return At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center());
+}
+
+QStringList OntoOpen(dlgProjectManagerView& manager) {
+  QPushButton* open = manager.button("OKButton");
+  return At(*open, open->rect().center());
+}
+
+// File > Open, and in the manager, once it has the keyboard, the X server's input from the step.
+void OpenWithInput(Journey& j, XInput& x, std::function<QStringList(dlgProjectManagerView&)> input) {
+  j.WhenModal<dlgProjectManagerView>(
+      [&x, input = std::move(input)](dlgProjectManagerView& manager) {
+        ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
+        x.Start(input(manager));
+      },
+      "the project manager: the input that opens a project, and what is typed at once");
+  j.RunMenu("mnuFileOpen");
+  ASSERT_TRUE(j.StepsDone());
+  ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done(); }));
+}
+
+// The status bar's texts, each as it came.
+struct StatusTexts {
+  explicit StatusTexts(Journey& j) {
+    QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [this](const QString& m) { texts.push_back(m); });
+  }
+  bool Refused() const { return std::count(texts.begin(), texts.end(), QString(kCommandRunningText)) > 0; }
+  std::vector<QString> texts;
+};
+
 }  // namespace
 
 // The manager's input that opens a project, given as the user gives it: the project's row
@@ -97,40 +136,27 @@ TEST(KeysNeverLost, KeysTypedAtOnceAfterOpenInTheManagerLandInTheProject) {
     Journey j;
     TwoMastsOneOpen(j);
     XInput x;
-    std::vector<QString> shown;
-    QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { shown.push_back(m); });
+    StatusTexts shown(j);
     std::string opened = c.project ? c.project : "";
-    j.WhenModal<dlgProjectManagerView>(
-        [&](dlgProjectManagerView& manager) {
-          ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
-          QTreeWidget* list = manager.list();
-          QStringList input;
-          if (c.project) {
-            const auto found = list->findItems(c.project, Qt::MatchExactly);
-            ASSERT_FALSE(found.isEmpty());
-            // The name's cell: the row runs on beyond the list's width.
-            const QPoint row = list->visualRect(list->indexFromItem(found.front(), 0)).center();
-            input = At(*list->viewport(), row);
-            const std::string how = c.how;
-            if (how == "a double click") input += QStringList{"click", "--repeat", "2", "--delay", "60", "1"};
-            else input += QStringList{"click", "1"};
-            if (how == "Open clicked") input += At(*manager.button("OKButton"), manager.button("OKButton")->rect().center()) + QStringList{"click", "1"};
-            else if (how == "Enter on the list") input += QStringList{"key", "Return"};
-          } else {
-            ASSERT_NE(list->currentItem(), nullptr);
-            opened = list->currentItem()->text(0).toStdString();
-            input = {"key", "Return"};
-          }
-          x.Start(input + kTyped);
-        },
-        "the project manager: the input that opens a project, and the keys at once");
-    j.RunMenu("mnuFileOpen");
-    ASSERT_TRUE(j.StepsDone());
-    ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done(); }));
+    OpenWithInput(j, x, [&](dlgProjectManagerView& manager) {
+      const std::string how = c.how;
+      QStringList input;
+      if (!c.project) {
+        if (QTreeWidgetItem* highlighted = manager.list()->currentItem()) opened = highlighted->text(0).toStdString();
+        input = {"key", "Return"};
+      } else if (how == "a double click") {
+        input = OntoProject(manager, c.project) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"};
+      } else if (how == "Open clicked") {
+        input = OntoProject(manager, c.project) + QStringList{"click", "1"} + OntoOpen(manager) + QStringList{"click", "1"};
+      } else {
+        input = OntoProject(manager, c.project) + QStringList{"click", "1", "key", "Return"};
+      }
+      return input + kTyped;
+    });
     frmPelmora* in = nullptr;
     Journey::WaitUntil([&] { return (in = InFront(j, opened)) && Row(*in, j) == "Z|4|2|"; }, 5000);
     ASSERT_NE(in, nullptr) << opened << " is not in front";
-    EXPECT_EQ(Row(*in, j), "Z|4|2|") << ::testing::PrintToString(shown);
+    EXPECT_EQ(Row(*in, j), "Z|4|2|") << ::testing::PrintToString(shown.texts);
   }
 }
 
@@ -145,32 +171,20 @@ TEST(KeysNeverLost, AClickOnAnotherProjectsTabWhileAProjectOpensLeavesTheKeysWit
     TwoMastsOneOpen(j);
     frmPelmora* c = j.Active();
     XInput x;
-    std::vector<QString> shown;
-    QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { shown.push_back(m); });
-    j.WhenModal<dlgProjectManagerView>(
-        [&](dlgProjectManagerView& manager) {
-          ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
-          QTreeWidget* list = manager.list();
-          const auto found = list->findItems("Mast G", Qt::MatchExactly);
-          ASSERT_FALSE(found.isEmpty());
-          QPushButton* open = manager.button("OKButton");
-          x.Start(At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center()) +
-                  QStringList{"click", "1"} + At(*open, open->rect().center()) +
-                  QStringList{"click", "1", "sleep", pause} + At(*j.view().tabStrip(), TabPoint(j, "Mast C")) +
-                  QStringList{"click", "1"} + kTyped);
-        },
-        "the project manager: Mast G opened, Mast C's tab clicked at once, the keys typed");
-    j.RunMenu("mnuFileOpen");
-    ASSERT_TRUE(j.StepsDone());
-    ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done(); }));
+    StatusTexts shown(j);
+    OpenWithInput(j, x, [&](dlgProjectManagerView& manager) {
+      return OntoProject(manager, "Mast G") + QStringList{"click", "1"} + OntoOpen(manager) +
+             QStringList{"click", "1", "sleep", pause} + At(*j.view().tabStrip(), TabPoint(j, "Mast C")) +
+             QStringList{"click", "1"} + kTyped;
+    });
     frmPelmora* front = nullptr;
     Journey::WaitUntil([&] { return (front = j.Active()) && Row(*front, j) == "Z|4|2|"; }, 5000);
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(Row(*front, j), "Z|4|2|") << front->prjName << "; " << ::testing::PrintToString(shown);
+    EXPECT_EQ(Row(*front, j), "Z|4|2|") << front->prjName << "; " << ::testing::PrintToString(shown.texts);
     if (front != c) {
       EXPECT_EQ(Row(*c, j), "|||") << "keys landed in Mast C behind";
     }
-    const bool refused = std::count(shown.begin(), shown.end(), QString(kCommandRunningText)) > 0;
+    const bool refused = shown.Refused();
     std::printf("[%s s] %s in front, the click %s\n", pause, front->prjName.c_str(), refused ? "refused" : "given");
     if (refused) {
       EXPECT_EQ(front->prjName, "Mast G") << "the click was refused, yet its project came in front";
@@ -191,29 +205,19 @@ TEST(KeysNeverLost, ASaveAskedForAtOnceAfterOpenIsRefusedOnScreenOrDone) {
   ASSERT_TRUE(std::filesystem::exists(file));
   const auto before = std::filesystem::last_write_time(file);
   XInput x;
-  std::vector<QString> shown;
-  QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [&](const QString& m) { shown.push_back(m); });
-  j.WhenModal<dlgProjectManagerView>(
-      [&](dlgProjectManagerView& manager) {
-        ASSERT_TRUE(Journey::WaitUntil([&] { return manager.isActiveWindow(); }));
-        QTreeWidget* list = manager.list();
-        const auto found = list->findItems("Mast G", Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty());
-        QPushButton* open = manager.button("OKButton");
-        x.Start(At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center()) +
-                QStringList{"click", "1"} + At(*open, open->rect().center()) + QStringList{"click", "1", "key", "ctrl+s"});
-      },
-      "the project manager: Mast G opened, Ctrl+S at once");
-  j.RunMenu("mnuFileOpen");
-  ASSERT_TRUE(j.StepsDone());
-  ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done() && InFront(j, "Mast G") && !CommandGate::Busy(); }));
-  const bool refused = std::count(shown.begin(), shown.end(), QString(kCommandRunningText)) > 0;
+  StatusTexts shown(j);
+  OpenWithInput(j, x, [](dlgProjectManagerView& manager) {
+    return OntoProject(manager, "Mast G") + QStringList{"click", "1"} + OntoOpen(manager) +
+           QStringList{"click", "1", "key", "ctrl+s"};
+  });
+  ASSERT_TRUE(Journey::WaitUntil([&] { return InFront(j, "Mast G") && !CommandGate::Busy(); }));
+  const bool refused = shown.Refused();
   std::printf("Ctrl+S %s\n", refused ? "refused" : "given");
   if (refused) {
     EXPECT_EQ(j.view().statusBar()->currentMessage().toStdString(), kCommandRunningText)
-        << "the refusal went from the screen at once: " << ::testing::PrintToString(shown);
+        << "the refusal went from the screen at once: " << ::testing::PrintToString(shown.texts);
   } else {
     EXPECT_TRUE(Journey::WaitUntil([&] { return std::filesystem::last_write_time(file) != before; }))
-        << "nothing saved and nothing told: " << ::testing::PrintToString(shown);
+        << "nothing saved and nothing told: " << ::testing::PrintToString(shown.texts);
   }
 }
