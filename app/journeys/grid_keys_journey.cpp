@@ -330,12 +330,20 @@ void GiveKeys(const QStringList& keys) {
 
 }  // namespace
 
-// "1-2" left open in TOP ELEV, then Down (or Up): "Invalid Number" on the program's box, closed
-// with Enter. The editor has the keyboard again with its text: the keys typed at once after the
-// box (BackSpace twice, 5, Down) correct the entry to 15 and enter it.
-TEST(KeysNeverLost, AnArrowInARefusedEntryGivesTheKeyboardBackToItsEditor) {
-  for (const char* arrow : {"Down", "Up"}) {
-    SCOPED_TRACE(arrow);
+// The key that asks for the entry's check and the input that closes the box it brings.
+struct RefusedEntryCase {
+  const char* asks;
+  const char* closes;  // a key, or "click" for a click on OK
+};
+
+// "1-2" left open in TOP ELEV, then the key that enters it: "Invalid Number" on the program's box,
+// closed with a key or a click on OK. The editor has the keyboard again with its text: the keys
+// typed at once after the box (BackSpace twice, 5, Down) correct the entry to 15 and enter it.
+TEST(KeysNeverLost, AnEntryItsBoxRefusedHasTheKeyboardBackWhateverKeyAskedAndClosed) {
+  const RefusedEntryCase cases[] = {
+      {"Down", "Return"}, {"Up", "click"}, {"Tab", "space"}, {"Return", "Escape"}, {"Down", "Escape"}};
+  for (const RefusedEntryCase& c : cases) {
+    SCOPED_TRACE(std::string(c.asks) + ", then " + c.closes);
     Journey j;
     WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast Ü");
     ASSERT_NE(grid, nullptr);
@@ -343,8 +351,20 @@ TEST(KeysNeverLost, AnArrowInARefusedEntryGivesTheKeyboardBackToItsEditor) {
     const int first = Journey::FirstDataRow(*grid);
     constexpr int kTopElev = 5;
     ASSERT_NE(Journey::TypeLeavingOpen(*grid, first, kTopElev, "1-2"), nullptr);
-    j.WhenModal<QMessageBox>([](QMessageBox&) { GiveKeys({"Return"}); }, "the Invalid Number box, closed with Enter");
-    GiveKeys({arrow});
+    j.WhenModal<QMessageBox>(
+        [&c](QMessageBox& box) {
+          if (std::string(c.closes) != "click") return GiveKeys({c.closes});
+          QAbstractButton* ok = box.buttons().value(0);
+          ASSERT_NE(ok, nullptr);
+          const QString xdotool = QStandardPaths::findExecutable("xdotool");
+          if (QGuiApplication::platformName() != "xcb" || xdotool.isEmpty())
+            return QTest::mouseClick(ok, Qt::LeftButton);
+          const QPoint at = ok->mapTo(&box, ok->rect().center());
+          QProcess::execute(xdotool, {"mousemove", "--window", QString::number(box.winId()), QString::number(at.x()),
+                                      QString::number(at.y()), "click", "1"});
+        },
+        "the Invalid Number box, closed");
+    GiveKeys({c.asks});
     ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
     GiveKeys({"BackSpace", "BackSpace", "5", "Down"});
     EXPECT_TRUE(Journey::WaitUntil([&] { return Journey::CellText(*grid, first, kTopElev).toDouble() == 15; }, 5000))
