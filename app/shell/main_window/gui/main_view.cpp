@@ -2,6 +2,7 @@
 #include "about_view.h"
 
 #include "command_gate.h"
+#include "command_gate_filter.h"
 #include "help_panel_view.h"
 #include "project_manager_view.h"
 #include "qt_text.h"
@@ -26,6 +27,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <QToolBar>
+
+#include <optional>
+
+namespace {
+
+// The commands that open a project window: what the user types from the input that asks for them
+// on (Open in the manager, its Enter) is for the window, held while the command works before it.
+bool OpensAProject(const std::string& command) { return command == "mnuFileOpen" || command == "mnuFileNew"; }
+
+}  // namespace
 
 frmMainView::frmMainView(QWidget* parent) : QMainWindow(parent) {
   tabStrip_ = new jcMDITabsView(this);
@@ -67,6 +78,8 @@ void frmMainView::buildMenus(QMenu* into, const std::vector<MenuItemDef>& items)
       const std::string name = item.Name;
       connect(a, &QAction::triggered, this, [this, name] {
         if (!logic_) return;
+        std::optional<CommandGateFilter::TypeAhead> typing;
+        if (OpensAProject(name)) typing.emplace();
         if (name == "mnuToolIntOptLoadsCSV") logic_->mnuToolIntOptLoadsCSV_Click();
         else logic_->ExecMenuCommand(name);
       });
@@ -91,7 +104,10 @@ void frmMainView::CreateToolbars() {
       a->setToolTip(ToQString(b.ToolTip.empty() ? b.Caption : b.ToolTip));
       const std::string toolbar = def.Name, key = b.Key;
       connect(a, &QAction::triggered, this, [this, toolbar, key] {
-        if (logic_) logic_->ToolbarButtonClick(toolbar, key);
+        if (!logic_) return;
+        std::optional<CommandGateFilter::TypeAhead> typing;
+        if (OpensAProject(key == "new" ? "mnuFileNew" : key == "open" ? "mnuFileOpen" : key)) typing.emplace();
+        logic_->ToolbarButtonClick(toolbar, key);
       });
       buttons_[QString::fromStdString(def.Name)].insert(QString::fromStdString(b.Key), a);
     }
