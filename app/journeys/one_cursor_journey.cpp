@@ -324,6 +324,8 @@ TEST(OneCursor, AColumnsLetterClickedKeepsTheSheetWhereItIs) {
   WorkbookView* grid = NewGuyedMastTable(j, "LATTICE PANEL GEOMETRY", "Mast L");
   ASSERT_NE(grid, nullptr);
   grid->window()->resize(700, grid->window()->height());
+  // A desktop's window manager gives the window its new width when it gets round to it.
+  ASSERT_TRUE(Journey::WaitUntil([&] { return grid->window()->width() == 700; }));
   QCoreApplication::processEvents();
   const int first = Journey::FirstDataRow(*grid), last = grid->Book().MaxCol();
   Journey::ClickCell(*grid, first, last - 1);
