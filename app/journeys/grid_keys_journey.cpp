@@ -4,6 +4,7 @@
 #include "guyed_mast.h"
 
 #include "cable_network.h"
+#include "command_gate.h"
 #include "main_view.h"
 #include "pelmora_view.h"
 #include "typed_keys.h"
@@ -370,5 +371,96 @@ TEST(KeysNeverLost, AnEntryItsBoxRefusedHasTheKeyboardBackWhateverKeyAskedAndClo
     EXPECT_TRUE(Journey::WaitUntil([&] { return Journey::CellText(*grid, first, kTopElev).toDouble() == 15; }, 5000))
         << "TOP ELEV holds \"" << Journey::CellText(*grid, first, kTopElev).toStdString() << "\"";
     EXPECT_EQ(Journey::OpenEditor(*grid), nullptr);
+  }
+}
+
+namespace {
+
+// A click on the cell as the user gives it: on a desktop through the X server at its place on the
+// screen, the window manager handing the keyboard over as it does for a click; offscreen on the
+// cell, its window made the active one.
+void ClickCellAsUser(WorkbookView& grid, int row, int col) {
+  const QModelIndex cell = grid.model()->index(row - 1, col - 1);
+  grid.scrollTo(cell);
+  const QRect shown = grid.visualRect(cell).intersected(grid.viewport()->rect());
+  ASSERT_FALSE(shown.isEmpty()) << "the cell is out of sight";
+  const QPoint at = shown.center();
+  const QString xdotool = QStandardPaths::findExecutable("xdotool");
+  if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
+    const QPoint screen = grid.viewport()->mapToGlobal(at);
+    QProcess::execute(xdotool, {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+    return;
+  }
+  if (!grid.window()->isActiveWindow()) {
+    grid.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+  }
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
+// Whether a cell of the pane's table shows the number.
+bool PaneHolds(const WorkbookView& grid, double number) {
+  for (int r = 0; r < grid.model()->rowCount(); ++r)
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+      if (grid.model()->index(r, c).data(Qt::DisplayRole).toString().toDouble() == number) return true;
+  return false;
+}
+
+}  // namespace
+
+// A guyed mast that passes Check Data, WIND LOADING in the main pane and LOAD FACTORS below it. F5,
+// whose progress window comes and goes, then at once a click on the other pane and a number typed
+// there with Tab, round after round: the number lands in the pane clicked, whatever the window
+// manager still does about the window that went, and the keyboard is never in no window.
+TEST(KeysNeverLost, APaneClickedRightAfterACommandsWindowWentTakesTheKeysTypedThen) {
+  Journey j;
+  frmPelmora* made = CheckedGuyedMast(j, j.root() / "Masts", "Mast K");
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(j.PickNode(*made, "WIND LOADING", "1-\"A\""), nullptr);
+  WorkbookView* main = j.ShownGrid(*made);
+  WorkbookView* below = j.ViewOf(*made)->Grid(made->bkLCSplit);
+  ASSERT_TRUE(main && below && below->isVisible());
+  // A load factor and the wind's speed: numbers any check takes.
+  struct Pane {
+    WorkbookView* grid;
+    int col;
+    const char* name;
+  };
+  const Pane panes[] = {{below, 1, "LOAD FACTORS"}, {main, 2, "WIND LOADING"}};
+  struct ProgressWindows : QObject {
+    int shown = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (auto* w = qobject_cast<QWidget*>(watched); w && event->type() == QEvent::Show && w->isWindow())
+        shown += w->windowTitle() == "Progress Status";
+      return false;
+    }
+  } progress;
+  qApp->installEventFilter(&progress);
+  Journey::ClickCell(*main, Journey::FirstDataRow(*main), 2);
+  // Three rounds: once a load factor is in, the footer of its column takes the room of the pane's
+  // data rows on the desktop's screen.
+  for (int round = 1; round <= 3; ++round) {
+    const Pane& pane = panes[round % 2];
+    const Pane& other = panes[(round + 1) % 2];
+    SCOPED_TRACE(std::string("round ") + std::to_string(round) + ", " + pane.name);
+    // The check has ended once its window has come and gone; on a desktop the key reaches the
+    // program only after xdotool has given it.
+    const int before = progress.shown;
+    GiveKeys({"F5"});
+    ASSERT_TRUE(Journey::WaitUntil(
+        [&] { return progress.shown > before && !CommandGate::Busy() && !Journey::ProgressWindow(); }))
+        << "the check's progress window never came and went";
+    ClickCellAsUser(*pane.grid, Journey::FirstDataRow(*pane.grid), pane.col);
+    const int typed = 60 + round;
+    GiveKeys({QString::number(typed / 10), QString::number(typed % 10), "Tab"});
+    EXPECT_TRUE(Journey::WaitUntil([&] { return PaneHolds(*pane.grid, typed); }, 5000))
+        << pane.name << " does not hold " << typed << "; "
+        << (QApplication::focusWidget() == pane.grid    ? pane.name
+            : QApplication::focusWidget() == other.grid ? other.name
+            : QApplication::focusWidget()               ? "another widget"
+                                                        : "no widget")
+        << " has the keyboard";
+    EXPECT_FALSE(PaneHolds(*other.grid, typed)) << "the keys went to " << other.name;
+    if (::testing::Test::HasFailure()) return;
   }
 }

@@ -1,6 +1,7 @@
 #include "command_gate_filter.h"
 
 #include "command_gate.h"
+#include "keyboard_return.h"
 #include "process.h"
 
 #include <QAbstractItemView>
@@ -61,15 +62,13 @@ std::vector<QPointer<QWidget>> raisedInPause;
 // What waits for the pauses to end (a message to show).
 std::vector<std::function<void()>> held;
 
-// A dialog that comes up while a command runs or in a pause is the window on top, and asks for
-// the keyboard: the progress window, which each of its repaints activates, may hold it.
+// A dialog that comes up while a command runs or in a pause is the window on top, and takes the
+// keyboard from the progress window, which each of its repaints gives it, once on the screen.
 void NoteShown(QObject* watched) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || !w->isWindow() || !w->isModal()) return;
   if (pauses > 0) raisedInPause.emplace_back(w);
-  QTimer::singleShot(0, w, [w] {
-    if (w->isVisible() && !w->isActiveWindow()) w->activateWindow();
-  });
+  KeyboardReturn::Give(*w);
 }
 
 bool RaisedInPause(const QWidget* modal) {

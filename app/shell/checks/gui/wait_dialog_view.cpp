@@ -1,6 +1,7 @@
 #include "wait_dialog_view.h"
 
 #include "command_gate_filter.h"
+#include "keyboard_return.h"
 #include "qt_text.h"
 #include "window_order.h"
 
@@ -67,9 +68,10 @@ void dlgWaitView::opened() {
   const QRect over = owner_ ? owner_->frameGeometry()
                             : (w->screen() ? w->screen()->availableGeometry() : QRect());
   if (over.isValid()) w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
-  // While a project window opens the keys typed are for its first table: the desktop must not move
-  // the keyboard to this window and back meanwhile, or a key typed then reaches no window.
-  w->setAttribute(Qt::WA_ShowWithoutActivating, CommandGateFilter::TypingAhead());
+  // The window takes the keyboard from the program itself (repaint), never from the window
+  // manager, whose late answer could give it a window already gone or take it from where the user
+  // clicked meanwhile.
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
   w->show();
 }
 
@@ -147,9 +149,10 @@ void dlgWaitView::repaint(const State& s) {
   textWaiting_ = false;
   // Escape hides a dialog; the progress window stays until its caller closes it.
   if (!window_->isVisible()) window_->show();
-  // With the keyboard, behind other dialogs, yet above its owner (activated first, since the
-  // window system raises the window it activates); drawn at once, since the caller may block next.
-  if (!CommandGateFilter::TypingAhead()) window_->activateWindow();
+  // With the keyboard, behind other dialogs, yet above its owner; drawn at once, since the caller
+  // may block next. While a project window opens the keys typed are for its first table: the
+  // keyboard stays there, or a key typed as it moved here and back would reach no window.
+  if (!CommandGateFilter::TypingAhead()) KeyboardReturn::Give(*window_);
   SendToBackOfOwner(*window_);
   if (whole) window_->repaint();
   else bar_->repaint();
