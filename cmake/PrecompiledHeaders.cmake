@@ -1,13 +1,13 @@
 # Precompiled headers for every library, test program and benchmark, included after all directories
 # are added. The heavy headers that hardly change (the standard library, GoogleTest, Google Benchmark,
 # Qt Widgets) are compiled once per kind of target in a host of their own and reused by every target
-# of that kind. A GCC precompiled header serves only the flags it was made with, so there is a host
-# per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks (-fPIE, the build's own
-# optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
+# of that kind (by gcc, and by clang in the fuzz build). A precompiled header serves only the flags it
+# was made with, so there is a host per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks
+# (-fPIE, the build's own optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
 # from its host's (it then compiles without the header, correct but slow).
 
-option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC only)" ON)
-if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC, clang)" ON)
+if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   return()
 endif()
 
@@ -122,6 +122,10 @@ foreach(target IN LISTS targets)
     set(host pch_bench)
   else()
     continue()  # the program and the build's tools: few files each
+  endif()
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  if(visibility AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    continue()  # clang's precompiled header serves only the symbol visibility it was made with
   endif()
   _qt_seen(${target} LINK_LIBRARIES qt)
   set(widgets OFF)
