@@ -1,13 +1,13 @@
 # Precompiled headers for every library, test program and benchmark, included after all directories
 # are added. The heavy headers that hardly change (the standard library, GoogleTest, Google Benchmark,
 # Qt Widgets) are compiled once per kind of target in a host of their own and reused by every target
-# of that kind. A GCC precompiled header serves only the flags it was made with, so there is a host
-# per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks (-fPIE, the build's own
-# optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
+# of that kind (by gcc, and by clang in the fuzz build). A precompiled header serves only the flags it
+# was made with, so there is a host per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks
+# (-fPIE, the build's own optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
 # from its host's (it then compiles without the header, correct but slow).
 
-option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC only)" ON)
-if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC, clang)" ON)
+if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   return()
 endif()
 
@@ -16,16 +16,19 @@ set(PCH_STANDARD_HEADERS
   <functional> <map> <memory> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view>
   <system_error> <utility> <vector>)
 set(PCH_TEST_HEADERS <gtest/gtest.h>)
+# The window tests': nearly all of them drive their windows through Qt Test.
+set(PCH_TEST_QT_HEADERS <QTest>)
 set(PCH_BENCH_HEADERS <benchmark/benchmark.h>)
 set(PCH_QT_HEADERS
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
   <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPushButton> <QRadioButton>
   <QTimer> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
 
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Network)
 
-# _pch_host(<name> <kind: library|test|bench> <qt: ON|OFF>): an object library of one empty source
-# that makes the precompiled header of its kind.
+# _pch_host(<name> <kind: library|test|bench> <qt: OFF|WIDGETS|NETWORK>): an object library of one empty
+# source that makes the precompiled header of its kind. A test host on Qt Widgets holds Qt Test as well,
+# which reads QT_NETWORK_LIB: NETWORK makes one for the tests that also see Qt Network.
 function(_pch_host name kind qt)
   set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
   file(CONFIGURE OUTPUT "${source}" CONTENT "// Host of the precompiled header ${name}.\n")
@@ -47,15 +50,23 @@ function(_pch_host name kind qt)
   if(qt)
     list(APPEND headers ${PCH_QT_HEADERS})
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    if(kind STREQUAL "test")
+      project_find_qt_test()
+      list(APPEND headers ${PCH_TEST_QT_HEADERS})
+      target_link_libraries(${name} PRIVATE Qt6::Test)
+    endif()
+    if(qt STREQUAL "NETWORK")
+      target_link_libraries(${name} PRIVATE Qt6::Network)
+    endif()
   endif()
   target_compile_options(${name} PRIVATE -Winvalid-pch)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
 _pch_host(pch_library library OFF)
-_pch_host(pch_library_qt library ON)
+_pch_host(pch_library_qt library WIDGETS)
 _pch_host(pch_test test OFF)
-_pch_host(pch_test_qt test ON)
+_pch_host(pch_test_qt test WIDGETS)
 
 # Every target of the build below the top folder.
 function(_all_targets dir out)
@@ -68,9 +79,9 @@ function(_all_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# How much of Qt a target's code is compiled against: WIDGETS when Qt6::Widgets is among what it links
-# or among what the libraries it links pass on to their users, QT for another Qt module only (its
-# flags differ from both hosts'), else NONE. Answers are kept, as the graph is walked often.
+# Which of Qt a target's code is compiled against, from what it links and what the libraries it links
+# pass on to their users: a list of WIDGETS (Qt6::Widgets), NETWORK (Qt6::Network) and QT (another Qt
+# module), or NONE. Answers are kept, as the graph is walked often.
 function(_qt_seen target property out)
   get_property(known GLOBAL PROPERTY _pch_qt_${target}_${property} SET)
   if(known)
@@ -84,6 +95,8 @@ function(_qt_seen target property out)
   foreach(lib IN LISTS links)
     if(lib STREQUAL "Qt6::Widgets")
       set(seen WIDGETS)
+    elseif(lib STREQUAL "Qt6::Network")
+      set(seen NETWORK)
     elseif(lib MATCHES "^Qt6::")
       set(seen QT)
     elseif(lib MATCHES "^\\$<|^::@" OR NOT TARGET "${lib}")
@@ -95,13 +108,12 @@ function(_qt_seen target property out)
       endif()
       _qt_seen("${lib}" INTERFACE_LINK_LIBRARIES seen)
     endif()
-    if(seen STREQUAL "WIDGETS")
-      set(answer WIDGETS)
-      break()
-    elseif(seen STREQUAL "QT")
-      set(answer QT)
-    endif()
+    list(APPEND answer ${seen})
   endforeach()
+  list(REMOVE_DUPLICATES answer)
+  if(NOT answer STREQUAL "NONE")
+    list(REMOVE_ITEM answer NONE)
+  endif()
   set_property(GLOBAL PROPERTY _pch_qt_${target}_${property} ${answer})
   set(${out} ${answer} PARENT_SCOPE)
 endfunction()
@@ -123,13 +135,23 @@ foreach(target IN LISTS targets)
   else()
     continue()  # the program and the build's tools: few files each
   endif()
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  if(visibility AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    continue()  # clang's precompiled header serves only the symbol visibility it was made with
+  endif()
   _qt_seen(${target} LINK_LIBRARIES qt)
   set(widgets OFF)
-  if(qt STREQUAL "WIDGETS")
+  if("WIDGETS" IN_LIST qt)
     set(host ${host}_qt)
-    set(widgets ON)
-  elseif(qt STREQUAL "QT")
-    continue()  # the few targets on Qt Gui or Core alone
+    set(widgets WIDGETS)
+    if(host STREQUAL "pch_test_qt" AND "NETWORK" IN_LIST qt)
+      set(host pch_test_qt_network)
+      if(NOT TARGET ${host})
+        _pch_host(${host} test NETWORK)
+      endif()
+    endif()
+  elseif(NOT qt STREQUAL "NONE")
+    continue()  # the few targets on Qt Gui, Core or Network alone
   endif()
   if(NOT TARGET ${host})  # the benchmarks' hosts, made only in a build that has benchmarks
     find_package(benchmark REQUIRED)

@@ -9,6 +9,14 @@ function(project_test name)
   _tests_under_test_root(${name})
 endfunction()
 
+# Qt Test for the current directory. It hands every user the folders of its target for QFINDTESTDATA,
+# which no test uses; with them the tests' compile commands would differ from clone to clone, and the
+# window tests' precompiled header would serve none of them.
+macro(project_find_qt_test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+endmacro()
+
 # project_gui_test(<name> SOURCES <files...> LIBS <targets...> [MAIN qt|gtest|own])
 # As project_test for Qt windows, run with the offscreen platform. MAIN qt (the default) starts the
 # cases inside one QApplication (GuiTestMain), gtest leaves the application to the cases' fixtures, own
@@ -18,16 +26,14 @@ function(project_gui_test name)
   if(NOT PT_MAIN)
     set(PT_MAIN qt)
   endif()
-  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  project_find_qt_test()
   add_executable(${name} ${PT_SOURCES})
-  # QtTest hands every user the folders of its target for QFINDTESTDATA, which no test uses; with them
-  # the tests' compile commands would differ from clone to clone.
-  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
   target_link_libraries(${name} PRIVATE ${PT_LIBS} Qt6::Test GTest::gtest)
   if(PT_MAIN STREQUAL "qt")
     if(NOT TARGET GuiTestMain)
       add_library(GuiTestMain OBJECT ${PROJECT_SOURCE_DIR}/app/widgets/gui/tests/gui_test_main.cpp)
-      target_link_libraries(GuiTestMain PRIVATE Qt6::Widgets GTest::gtest)
+      # Qt Test as well, so that it shares the window tests' precompiled header.
+      target_link_libraries(GuiTestMain PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
       _test_program(GuiTestMain)
     endif()
     target_link_libraries(${name} PRIVATE GuiTestMain)
