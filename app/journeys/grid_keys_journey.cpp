@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -315,8 +314,7 @@ namespace {
 // Keys as the user gives them: on a desktop through the X server (xdotool, 10 ms a key), to the
 // window the desktop gives them to; offscreen to the widget that has the keyboard, each in turn.
 void GiveKeys(const QStringList& keys) {
-  const QString xdotool = QStandardPaths::findExecutable("xdotool");
-  if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
+  if (const QString xdotool = DesktopXdotool(); !xdotool.isEmpty()) {
     QProcess::execute(xdotool, QStringList{"key", "--delay", "10"} + keys);
     return;
   }
@@ -357,12 +355,9 @@ TEST(KeysNeverLost, AnEntryItsBoxRefusedHasTheKeyboardBackWhateverKeyAskedAndClo
           if (std::string(c.closes) != "click") return GiveKeys({c.closes});
           QAbstractButton* ok = box.buttons().value(0);
           ASSERT_NE(ok, nullptr);
-          const QString xdotool = QStandardPaths::findExecutable("xdotool");
-          if (QGuiApplication::platformName() != "xcb" || xdotool.isEmpty())
-            return QTest::mouseClick(ok, Qt::LeftButton);
-          const QPoint at = ok->mapTo(&box, ok->rect().center());
-          QProcess::execute(xdotool, {"mousemove", "--window", QString::number(box.winId()), QString::number(at.x()),
-                                      QString::number(at.y()), "click", "1"});
+          const QString xdotool = DesktopXdotool();
+          if (xdotool.isEmpty()) return QTest::mouseClick(ok, Qt::LeftButton);
+          QProcess::execute(xdotool, PointerOnto(*ok, ok->rect().center()) + QStringList{"click", "1"});
         },
         "the Invalid Number box, closed");
     GiveKeys({c.asks});
@@ -385,10 +380,8 @@ void ClickCellAsUser(WorkbookView& grid, int row, int col) {
   const QRect shown = grid.visualRect(cell).intersected(grid.viewport()->rect());
   ASSERT_FALSE(shown.isEmpty()) << "the cell is out of sight";
   const QPoint at = shown.center();
-  const QString xdotool = QStandardPaths::findExecutable("xdotool");
-  if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
-    const QPoint screen = grid.viewport()->mapToGlobal(at);
-    QProcess::execute(xdotool, {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+  if (const QString xdotool = DesktopXdotool(); !xdotool.isEmpty()) {
+    QProcess::execute(xdotool, PointerOnto(*grid.viewport(), at) + QStringList{"click", "1"});
     return;
   }
   if (!grid.window()->isActiveWindow()) {

@@ -3,7 +3,7 @@
 // of the opened project's first table or is refused where the user sees it. A click on another
 // project's tab while the project opens is refused and told, and the keys after it land in the
 // project in front. On a desktop the X server gives the click and the keys (xdotool, 10 ms a key);
-// offscreen each goes at once to the window that has the keyboard.
+// offscreen, where no X server gives them, the cases are skipped.
 #include "guyed_mast.h"
 
 #include "command_gate.h"
@@ -12,13 +12,12 @@
 #include "pelmora_view.h"
 #include "project_manager_view.h"
 #include "project_windows.h"
+#include "typed_keys.h"
 #include "workbook.h"
 #include "workbook_view.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -34,25 +33,13 @@ namespace {
 // The X server's input, given by xdotool as one run from now on while the program goes on.
 class XInput {
 public:
-  static bool Available() {
-    return QGuiApplication::platformName() == "xcb" && !QStandardPaths::findExecutable("xdotool").isEmpty();
-  }
-  void Start(const QStringList& commands) {
-    x_.start(QStandardPaths::findExecutable("xdotool"), commands);
-  }
+  static bool Available() { return !DesktopXdotool().isEmpty(); }
+  void Start(const QStringList& commands) { x_.start(DesktopXdotool(), commands); }
   bool Done() const { return x_.state() == QProcess::NotRunning; }
 
 private:
   QProcess x_;
 };
-
-// The pointer moved onto the point of the widget, placed from its window as the X server has it:
-// the window manager may still be moving a window that has just come up.
-QStringList At(QWidget& widget, QPoint point) {
-  const QPoint p = widget.mapTo(widget.window(), point);
-  return {"mousemove", "--window", QString::number(widget.window()->winId()), QString::number(p.x()),
-          QString::number(p.y())};
-}
 
 // The keys typed in the first data row: a panel type, a Tab, a number, a Tab, a number, Enter.
 const QStringList kTyped = {"key", "--delay", "10", "Z", "Tab", "4", "Tab", "2", "Return"};
@@ -86,12 +73,12 @@ QStringList OntoProject(dlgProjectManagerView& manager, const QString& name) {
     ADD_FAILURE() << name.toStdString() << " is not in the project list";
     return {};
   }
-  return At(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center());
+  return PointerOnto(*list->viewport(), list->visualRect(list->indexFromItem(found.front(), 0)).center());
 }
 
 QStringList OntoOpen(dlgProjectManagerView& manager) {
   QPushButton* open = manager.button("OKButton");
-  return At(*open, open->rect().center());
+  return PointerOnto(*open, open->rect().center());
 }
 
 // File > Open, and in the manager, once it has the keyboard, the X server's input from the step.
@@ -107,12 +94,16 @@ void OpenWithInput(Journey& j, XInput& x, std::function<QStringList(dlgProjectMa
   ASSERT_TRUE(Journey::WaitUntil([&] { return x.Done(); }));
 }
 
-// The status bar's texts, each as it came.
+// The status bar's texts, each as it came, while this lives.
 struct StatusTexts {
-  explicit StatusTexts(Journey& j) {
-    QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged, [this](const QString& m) { texts.push_back(m); });
-  }
+  explicit StatusTexts(Journey& j)
+      : watch(QObject::connect(j.view().statusBar(), &QStatusBar::messageChanged,
+                               [this](const QString& m) { texts.push_back(m); })) {}
+  ~StatusTexts() { QObject::disconnect(watch); }
+  StatusTexts(const StatusTexts&) = delete;
+  StatusTexts& operator=(const StatusTexts&) = delete;
   bool Refused() const { return std::count(texts.begin(), texts.end(), QString(kCommandRunningText)) > 0; }
+  QMetaObject::Connection watch;
   std::vector<QString> texts;
 };
 
@@ -174,7 +165,7 @@ TEST(KeysNeverLost, AClickOnAnotherProjectsTabWhileAProjectOpensLeavesTheKeysWit
     StatusTexts shown(j);
     OpenWithInput(j, x, [&](dlgProjectManagerView& manager) {
       return OntoProject(manager, "Mast G") + QStringList{"click", "1"} + OntoOpen(manager) +
-             QStringList{"click", "1", "sleep", pause} + At(*j.view().tabStrip(), TabPoint(j, "Mast C")) +
+             QStringList{"click", "1", "sleep", pause} + PointerOnto(*j.view().tabStrip(), TabPoint(j, "Mast C")) +
              QStringList{"click", "1"} + kTyped;
     });
     frmPelmora* front = nullptr;

@@ -20,14 +20,28 @@
 
 #include <optional>
 
+// xdotool, when the program runs on an X server and xdotool is installed: the X server's own
+// input for a journey on a desktop. Empty otherwise.
+inline QString DesktopXdotool() {
+  return QGuiApplication::platformName() == "xcb" ? QStandardPaths::findExecutable("xdotool") : QString();
+}
+
+// xdotool's command that moves the pointer onto the point of the widget, placed from its window as
+// the X server has it: the window manager may still be moving a window that has just come up.
+inline QStringList PointerOnto(QWidget& widget, QPoint point) {
+  const QPoint p = widget.mapTo(widget.window(), point);
+  return {"mousemove", "--window", QString::number(widget.window()->winId()), QString::number(p.x()),
+          QString::number(p.y())};
+}
+
 class TypedKeys {
 public:
   enum class Offscreen { Every10ms, AtOnce };
 
   // text: letters, '\t' for Tab and '\n' for Enter.
   TypedKeys(const QString& text, QWidget& box, Offscreen pace = Offscreen::Every10ms) {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (QGuiApplication::platformName() == "xcb" && !xdotool.isEmpty()) {
+    const QString xdotool = DesktopXdotool();
+    if (!xdotool.isEmpty()) {
       x_.start(xdotool, {"key", "Return"});
       const QPointer<QWidget> closing(&box);
       EXPECT_TRUE(Journey::WaitUntil([&] { return !closing || !closing->isVisible(); })) << "the box stayed";

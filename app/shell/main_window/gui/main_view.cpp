@@ -106,7 +106,8 @@ void frmMainView::CreateToolbars() {
       connect(a, &QAction::triggered, this, [this, toolbar, key] {
         if (!logic_) return;
         std::optional<CommandGateFilter::TypeAhead> typing;
-        if (OpensAProject(key == "new" ? "mnuFileNew" : key == "open" ? "mnuFileOpen" : key)) typing.emplace();
+        // The band's New and Open are the File menu's.
+        if (key == "new" || key == "open") typing.emplace();
         logic_->ToolbarButtonClick(toolbar, key);
       });
       buttons_[QString::fromStdString(def.Name)].insert(QString::fromStdString(b.Key), a);
