@@ -216,7 +216,6 @@ constexpr InputCatalogue kPole{{"G", "C12", "U", "C"}, true, kPoleRows};
 constexpr InputCatalogue kOldLattice{{"U", "C", "A", "I"}, false, kOldLatticeRows};
 
 // Its builders give this table eight integer columns whatever its header entry holds.
-constexpr std::string_view kSuppressPrinting = "SUPPRESS PRINTING - LOADING CALCULATIONS";
 constexpr std::string_view kSuppressPrintingFormat = "(i6,i9,i9,i9,i9,i10,i14,i12)";
 
 void buildInputList(const InputCatalogue& catalogue, Prompter& prompter, std::string_view std,
@@ -233,7 +232,7 @@ void buildInputList(const InputCatalogue& catalogue, Prompter& prompter, std::st
     TblInfo& info = list.emplace_back();
     const std::string_view title = row.titleIn[family].empty() ? row.title : row.titleIn[family];
     General::DefineInputTbl(hedFile, title, row.entry[family], 0, info, projectWide, true);
-    if (title == kSuppressPrinting) {
+    if (title == General::kSuppressPrinting) {
       info.Format = std::string(kSuppressPrintingFormat);
       General::ParseFortranFormat(info.Format, info.ColWidths, info.ColFormats);
     }

@@ -12,9 +12,6 @@ constexpr std::array<std::string_view, 3> kCalculatedTwins = {
     "GUY GEOMETRY CALCULATED", "FACTORED LEG AND FACE SHEAR RESISTANCE CALCULATED",
     "FACTORED MEMBER RESISTANCES CALCULATED"};
 
-// Its builder gives this table a fixed FORMAT of its own.
-constexpr std::string_view kSuppressPrinting = "SUPPRESS PRINTING - LOADING CALCULATIONS";
-
 }  // namespace
 
 namespace General {

@@ -11,6 +11,9 @@
 
 namespace General {
 
+// The one input table whose builders give it a FORMAT of their own in place of its entry's.
+inline constexpr std::string_view kSuppressPrinting = "SUPPRESS PRINTING - LOADING CALCULATIONS";
+
 // Fills the record. Any failure (a missing entry, a table number beyond 16 bits, a FORMAT the
 // interpreter refuses) ends the definition silently with the record as far as it got; the
 // catalogue builders go on with their next table. The "... CALCULATED" twins of three tables
