@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::int16_t kInputView = 1, kLoadsView = 2, kResultsView = 3;
 constexpr std::int16_t kReaderFailed = -2;
-constexpr std::int16_t kGuyedMast = 1, kLatticeTower = 2, kPole = 3;
+// The project's tower types (PrjTowerType).
+constexpr std::int16_t kGuyedMastType = 1, kLatticeTowerType = 2, kPoleType = 3;
 
 // The node shown when a tree has none selected.
 constexpr std::int32_t kFallbackNode = 2;
@@ -117,13 +118,13 @@ void frmPelmora::btnSelTblView_Click(std::int16_t index) {
         lblItrat.Visible = lblItratCap.Visible = true;
         result = around.TorvaleOutTbls(addToMast);
       };
-      if (PrjTowerType == kGuyedMast) {
+      if (PrjTowerType == kGuyedMastType) {
         readGuyedMast(false);
-      } else if (PrjTowerType == kLatticeTower) {
+      } else if (PrjTowerType == kLatticeTowerType) {
         result = around.MastOutTbls();
         // The guyed-mast output of a tower with guys replaces the mast's result.
         if (around.GetGuyGeometryRows()) readGuyedMast(true);
-      } else if (PrjTowerType == kPole) {
+      } else if (PrjTowerType == kPoleType) {
         result = around.VandrellOutTbls();
       }
       if (result == kReaderFailed)
