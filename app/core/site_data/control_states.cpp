@@ -4,6 +4,22 @@
 
 #include "vb_rules.h"
 
+namespace {
+
+ColourValue enabledColour(bool enabled) { return enabled ? SystemColour::Window : SystemColour::ButtonFace; }
+
+}  // namespace
+
+void SetEnabledAndColour(ControlState& control, bool enabled) {
+  control.Enabled = enabled;
+  control.BackColor = enabledColour(enabled);
+}
+
+void SetEnabledAndColour(DropDownList& list, bool enabled) {
+  list.Enabled = enabled;
+  list.BackColor = enabledColour(enabled);
+}
+
 void CheckBoxState::SetValue(bool value) {
   if (Value == value) return;
   Value = value;

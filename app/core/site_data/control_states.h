@@ -53,3 +53,8 @@ public:
   // The selected item, empty when nothing is selected.
   std::string Text() const;
 };
+
+// Enables or disables a box or a list with the background of its state: the window colour when
+// enabled, the button face when not.
+void SetEnabledAndColour(ControlState& control, bool enabled);
+void SetEnabledAndColour(DropDownList& list, bool enabled);

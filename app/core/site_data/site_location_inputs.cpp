@@ -10,16 +10,6 @@
 
 namespace {
 
-void setEnabled(ControlState& control, bool enabled) {
-  control.Enabled = enabled;
-  control.BackColor = enabled ? SystemColour::Window : SystemColour::ButtonFace;
-}
-
-void setEnabled(DropDownList& list, bool enabled) {
-  list.Enabled = enabled;
-  list.BackColor = enabled ? SystemColour::Window : SystemColour::ButtonFace;
-}
-
 void setLocked(ControlState& box, bool locked) {
   box.Locked = locked;
   box.BackColor = locked ? SystemColour::ButtonFace : SystemColour::Window;
@@ -38,7 +28,7 @@ SiteInputs::SiteInputs(std::string programDir, const DropDownList& cbUnits, cons
   cbCountry.Sorted = true;
   for (ControlState& box : SiteValueBoxes) setLocked(box, true);
   txtNotes.Locked = true;
-  setEnabled(txtH, false);
+  SetEnabledAndColour(txtH, false);
   optTopoMethod[0].Value = true;
   optWindDirect[0].Value = true;
   cbCountry.Click = [this] { cbCountry_Click(); };
@@ -90,14 +80,14 @@ void SiteInputs::cbCountry_Click() {
 
 void SiteInputs::chbOutsideUSA_Click() {
   const bool outside = chbOutsideUSA.Value;
-  setEnabled(cbState, !outside);
-  setEnabled(cbCounty, !outside);
-  setEnabled(lState, !outside);
-  setEnabled(lCounty, !outside);
+  SetEnabledAndColour(cbState, !outside);
+  SetEnabledAndColour(cbCounty, !outside);
+  SetEnabledAndColour(lState, !outside);
+  SetEnabledAndColour(lCounty, !outside);
   for (ControlState& box : SiteValueBoxes) setLocked(box, !outside);
   txtNotes.Text.clear();
-  setEnabled(txtNotes, !outside);
-  setEnabled(lNotes, !outside);
+  SetEnabledAndColour(txtNotes, !outside);
+  SetEnabledAndColour(lNotes, !outside);
   btnNotes.Enabled = !outside;
   if (outside) {
     // A country the user chose stays; from the USA entry (or none) the list moves to its first.

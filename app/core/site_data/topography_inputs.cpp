@@ -9,11 +9,6 @@ namespace {
 constexpr const char* kTopoCategories222H[] = {"1 - No Abrupt Changes ", "2 - Escarpment", "3 - Hill",
                                                "4 - Ridge", "5 - Flat Top Hill", "6 - Flat Top Ridge"};
 
-void setEnabled(ControlState& control, bool enabled) {
-  control.Enabled = enabled;
-  control.BackColor = enabled ? SystemColour::Window : SystemColour::ButtonFace;
-}
-
 void showAll(std::initializer_list<ControlState*> controls, bool visible) {
   for (ControlState* control : controls) control->Visible = visible;
 }
@@ -89,14 +84,14 @@ void SiteInputs::optTopoMethod_Click(int16_t index) {
 void SiteInputs::cmbtopoCat222H_Click() {
   for (ControlState* box : {&txtTopoH, &txtTopoL, &txtTopoX}) {
     box->Text = "0";
-    setEnabled(*box, false);
+    SetEnabledAndColour(*box, false);
   }
   for (OptionState& direction : optWindDirect) direction.Enabled = false;
   if (cmbtopoCat222H.ListIndex + 1 >= 2) {
-    setEnabled(txtTopoH, true);
+    SetEnabledAndColour(txtTopoH, true);
     if (optTopoMethod[1].Value) {
-      setEnabled(txtTopoL, true);
-      setEnabled(txtTopoX, true);
+      SetEnabledAndColour(txtTopoL, true);
+      SetEnabledAndColour(txtTopoX, true);
       for (OptionState& direction : optWindDirect) direction.Enabled = true;
     }
   }

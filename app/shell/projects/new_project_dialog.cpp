@@ -35,11 +35,6 @@ std::string today() {
   return text;
 }
 
-void setEnabled(ControlState& box, bool enabled) {
-  box.Enabled = enabled;
-  box.BackColor = enabled ? SystemColour::Window : SystemColour::ButtonFace;
-}
-
 }  // namespace
 
 double ConvertLength(double value, std::string_view from, std::string_view to) {
@@ -273,7 +268,7 @@ void dlgOpenNewPrj::EnableCtrls() {
   }
   txtImporFact.Enabled = false;
   const int topo = Site.cbTopoCateg.ListIndex;
-  setEnabled(Site.txtH, topo >= 1 && topo <= 3);
+  SetEnabledAndColour(Site.txtH, topo >= 1 && topo <= 3);
 }
 
 void dlgOpenNewPrj::EnableFromDatCtrls() {
@@ -321,7 +316,7 @@ void dlgOpenNewPrj::chbLargeDsp_Click() {
 
 void dlgOpenNewPrj::supportClick(const DropDownList& list, DialogTextBox& elevation) {
   const bool ground = list.Text() == "Ground";
-  setEnabled(elevation, !ground);
+  SetEnabledAndColour(elevation, !ground);
   if (ground) elevation.Text = "0";
   NotImportEdited();
 }
@@ -388,7 +383,7 @@ void dlgOpenNewPrj::btnBrowse_Click() {
   if (auto path = prompter_.openFile("Open", filter); path && !path->empty()) txtFileName.Text = *path;
 }
 
-void dlgOpenNewPrj::chbUseDatTitle_Click() { setEnabled(txtPrjTitle, !chbUseDatTitle.Value); }
+void dlgOpenNewPrj::chbUseDatTitle_Click() { SetEnabledAndColour(txtPrjTitle, !chbUseDatTitle.Value); }
 
 bool dlgOpenNewPrj::NumberKeyPress(int16_t& KeyAscii) {
   General::FilterKeyAscii(KeyAscii, 2);
