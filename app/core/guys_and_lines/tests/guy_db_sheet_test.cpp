@@ -33,7 +33,7 @@ void fill(Workbook& grid, const std::vector<Guy>& rows) {
     for (std::int32_t c = 1; c <= 8; ++c) grid.SetEntryRC(r, c, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
 }
 
-std::string types(const Workbook& grid) {
+std::string guyTypes(const Workbook& grid) {
   std::string t;
   for (std::int32_t r = 1; r <= grid.MaxRow(); ++r) t += grid.TextRC(r, 1) + ";";
   return t;
@@ -53,7 +53,7 @@ TEST_F(GuySheets, ASheetIsWrittenSortedOneRecordARowBlankRowsToo) {
               {"EHS", "0.25", "6.65", "0.121", "0.0356", "29000", "24000", "1.2E-5"},
               {"BB", "0.5", "9", "1", "1", "1", "1", "-1E-6"}});
   ASSERT_TRUE(WriteGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoI.db"), 0));
-  EXPECT_EQ(types(grid), "BB;EHS;EHS;;") << "the grid shows the order written, the blank row last";
+  EXPECT_EQ(guyTypes(grid), "BB;EHS;EHS;;") << "the grid shows the order written, the blank row last";
   EXPECT_EQ(grid.NumberRC(2, 2), 0.25);
   const std::string file = bytes("guyinfoI.db");
   ASSERT_EQ(file.size(), 200u);
@@ -80,7 +80,7 @@ TEST_F(GuySheets, AFileReadsBackRoundedAsItsColumnsShowIt) {
   ReadGuyDBFile(grid, platform::FromPath(dir.path() / "guyinfoI.db"), state, prompter);
   EXPECT_EQ(state, 7);
   ASSERT_EQ(grid.MaxRow(), 2);
-  EXPECT_EQ(types(grid), "BB;EHSLON;");  // sorted; the type field holds six characters
+  EXPECT_EQ(guyTypes(grid), "BB;EHSLON;");  // sorted; the type field holds six characters
   EXPECT_EQ(grid.NumberRC(2, 2), 0.1235);
   EXPECT_EQ(grid.NumberRC(2, 8), 1.235e-5);
   EXPECT_EQ(grid.FormattedTextRC(2, 6), "29000");
@@ -129,7 +129,7 @@ TEST_F(GuySheets, WhatIsNoDatabaseIsRefusedAtOnce) {
     EXPECT_FALSE(General::ReadTxLineDBNames(platform::FromPath(dir.path()), "I", names));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(state + mark, 14);
-    EXPECT_EQ(types(grid), "EHS;");
+    EXPECT_EQ(guyTypes(grid), "EHS;");
   };
   {
     platform_test::UnwrittenPipe guysPipe(platform::ToPath(guys)), linesPipe(platform::ToPath(lines));

@@ -126,7 +126,7 @@ void sixRows(Workbook& grid) {
   }
 }
 
-std::string types(const Workbook& grid) {
+std::string lineTypes(const Workbook& grid) {
   std::string t;
   for (std::int32_t r = 1; r <= grid.MaxRow(); ++r) t += grid.TextRC(r, 2);
   return t;
@@ -149,7 +149,7 @@ TEST_F(TxLineLife, DeleteRemovesExactlyTheSelectedRows) {
       db.Book.AddSelection(c.ranges[k].Row1, c.ranges[k].Col1, c.ranges[k].Row2, c.ranges[k].Col2);
     prompter.answerQuestion(PromptAnswer::Yes);
     db.cmdDelete_Click();
-    EXPECT_EQ(types(db.Book), c.left);
+    EXPECT_EQ(lineTypes(db.Book), c.left);
     EXPECT_EQ(db.Book.TextRC(1, 1), *c.left ? "N" + std::to_string(*c.left - 'A' + 1) : "");
     EXPECT_TRUE(db.changes);
     EXPECT_EQ(db.ImperialMark, 2);
@@ -171,7 +171,7 @@ TEST_F(TxLineLife, DeclinedDeletionsLeaveTheSheet) {
   db.cmdDelete_Click();
   prompter.answerQuestion(PromptAnswer::No);
   db.cmdDeleteAll_Click();
-  EXPECT_EQ(types(db.Book), "ABCDEF");
+  EXPECT_EQ(lineTypes(db.Book), "ABCDEF");
   EXPECT_FALSE(db.changes);
   EXPECT_EQ(focused, &db.Book);
   EXPECT_TRUE(db.cmdDeleteEnabled);
@@ -193,7 +193,7 @@ TEST_F(TxLineLife, DeleteAllEmptiesOnlyTheShownSheet) {
   EXPECT_EQ(db.MetricMark, 2);
   EXPECT_EQ(db.ImperialMark, 1);
   db.Book.SetSheet(1);
-  EXPECT_EQ(types(db.Book), "ABCDEF");
+  EXPECT_EQ(lineTypes(db.Book), "ABCDEF");
 }
 
 TEST_F(TxLineLife, LoadDefaultsReplacesTheShownSheetFromItsFactoryCopy) {
@@ -209,14 +209,14 @@ TEST_F(TxLineLife, LoadDefaultsReplacesTheShownSheetFromItsFactoryCopy) {
   EXPECT_EQ(db.ImperialMark, 0);
   EXPECT_FALSE(db.AllowInCellEditing);
   db.Book.SetSheet(2);
-  EXPECT_EQ(types(db.Book), "ABCDEF");
+  EXPECT_EQ(lineTypes(db.Book), "ABCDEF");
 
   const std::vector<refdb::TxLineEntry> defaults = {{"EW", 63, 1, 1, 1, 0, "EW63"}, {"LD", 5, 2, 2, 1, 0, "LDF5"}};
   std::ofstream(dir.file("TxlineM.def"), std::ios::binary) << refdb::encodeTxLineDatabase(defaults);
   db.MetricMark = 2;
   prompter.answerQuestion(PromptAnswer::Yes);
   db.cmdRestore_Click();
-  EXPECT_EQ(types(db.Book), "EWLD");
+  EXPECT_EQ(lineTypes(db.Book), "EWLD");
   EXPECT_EQ(db.MetricMark, 1);
   EXPECT_TRUE(db.cmdDeleteEnabled);
   db.Book.SetSheet(1);
