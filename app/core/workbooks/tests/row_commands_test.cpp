@@ -16,7 +16,7 @@ namespace {
 
 // The window with one table on the project-wide grid, or a load-case table on the load-case grid;
 // data rows 4 to 5 hold their row number in column 1 and row 6 is the blank last row.
-struct Rows : ::testing::Test {
+struct RowCommands : ::testing::Test {
   ScriptedPrompter prompter;
   FixedCatalogue catalogue;
   frmPelmora win{prompter, catalogue};
@@ -39,7 +39,7 @@ struct Rows : ::testing::Test {
   }
 };
 
-TEST_F(Rows, PopupItemsFollowTheTableOnScreen) {
+TEST_F(RowCommands, PopupItemsFollowTheTableOnScreen) {
   struct Case {
     const char* title;
     bool hasData;
@@ -77,7 +77,7 @@ TEST_F(Rows, PopupItemsFollowTheTableOnScreen) {
   }
 }
 
-TEST_F(Rows, CountyItemsOnlyUnderGInTheirColumns) {
+TEST_F(RowCommands, CountyItemsOnlyUnderGInTheirColumns) {
   win.prjStandard = "G";
   win.PrjV_min = 90;
   win.PrjV_max = -1;
@@ -101,7 +101,7 @@ TEST_F(Rows, CountyItemsOnlyUnderGInTheirColumns) {
   EXPECT_FALSE(host.visible("mnuGridVmin"));
 }
 
-TEST_F(Rows, CountyValuesGoIntoTheGridThatRaisedTheMenu) {
+TEST_F(RowCommands, CountyValuesGoIntoTheGridThatRaisedTheMenu) {
   win.bvLCTbls.resize(1);
   addTableSheet(win.bvLCTbls[0], "LOAD_C1*WIND LOADING", 0);
   win.bkLCSplit.Attach(win.bvLCTbls[0].Handle());
@@ -118,7 +118,7 @@ TEST_F(Rows, CountyValuesGoIntoTheGridThatRaisedTheMenu) {
   EXPECT_EQ(win.bvLCTbls[0].TextRC(5, 2), "");
 }
 
-TEST_F(Rows, DeletesExactlyTheSelectedRowsInAnyOrder) {
+TEST_F(RowCommands, DeletesExactlyTheSelectedRowsInAnyOrder) {
   for (bool reversed : {false, true}) {
     SCOPED_TRACE(reversed);
     Workbook& g = table("GUY GEOMETRY", 13);  // data rows 4 to 12, blank row 13
@@ -147,7 +147,7 @@ TEST_F(Rows, DeletesExactlyTheSelectedRowsInAnyOrder) {
   EXPECT_EQ(prompter.prompts().back().title, "Confirmation");
 }
 
-TEST_F(Rows, NoLeavesTheRowsAlone) {
+TEST_F(RowCommands, NoLeavesTheRowsAlone) {
   Workbook& g = table("GUY GEOMETRY");
   g.SetSelection(4, 1, 4, 4);
   prompter.answerQuestion(PromptAnswer::No);
@@ -156,7 +156,7 @@ TEST_F(Rows, NoLeavesTheRowsAlone) {
   EXPECT_EQ(win.clsUndo->Count(), 0);
 }
 
-TEST_F(Rows, ClearTableLeavesOneBlankRowUnderTheHeading) {
+TEST_F(RowCommands, ClearTableLeavesOneBlankRowUnderTheHeading) {
   Workbook& g = table("GUY GEOMETRY", 9);
   prompter.answerQuestion(PromptAnswer::Yes);
   DeleteAllMenuClick(win, host);
@@ -177,7 +177,7 @@ TEST_F(Rows, ClearTableLeavesOneBlankRowUnderTheHeading) {
   EXPECT_EQ(prompter.prompts().size(), 1u);
 }
 
-TEST_F(Rows, AppendBlankRow) {
+TEST_F(RowCommands, AppendBlankRow) {
   Workbook& g = table("GUY GEOMETRY");
   AddNewLineMenuClick(win, host);  // the last row is blank already
   EXPECT_EQ(g.MaxRow(), 6);
@@ -200,7 +200,7 @@ TEST_F(Rows, AppendBlankRow) {
   EXPECT_FALSE(win.Flags.HadDataCheck);
 }
 
-TEST_F(Rows, KeysAtTheEndOfTheTable) {
+TEST_F(RowCommands, KeysAtTheEndOfTheTable) {
   Workbook& g = table("GUY GEOMETRY");
   g.SetSelection(6, 2, 6, 2);
   std::int16_t key = 13, shift = 0;
@@ -251,7 +251,7 @@ struct ScriptedDialogs : RowDialogs {
   std::optional<RepGuyAnswer> RunRepGuy() override { return repeat; }
 };
 
-TEST_F(Rows, SortDescendingKeepsTheBlankLastRow) {
+TEST_F(RowCommands, SortDescendingKeepsTheBlankLastRow) {
   Workbook& g = table("GUY GEOMETRY", 8);
   const double azimuths[] = {120, 0, 240, 60};
   for (std::int32_t r = 4; r <= 7; ++r) g.SetNumberRC(r, 2, azimuths[r - 4]);
@@ -273,7 +273,7 @@ TEST_F(Rows, SortDescendingKeepsTheBlankLastRow) {
   EXPECT_EQ(win.clsUndo->Count(), 1);
 }
 
-TEST_F(Rows, RepeatGuyAppendsSteppedCopies) {
+TEST_F(RowCommands, RepeatGuyAppendsSteppedCopies) {
   addTableSheet(win.bvGenTbls, "GUY GEOMETRY", 0);
   Workbook& g = win.bkGenTbls;
   g.SetSheet(2);
