@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "discrete_app.h"
 #include "form_errors.h"
+#include "key_codes.h"
 #include "math_3d.h"
 #include "plane_position.h"
 #include "tower_model.h"
@@ -20,7 +21,6 @@ constexpr int kFrontView = 0, kSideView = 2;
 // Rows shown below the first shown row before a picked row scrolls to the top.
 constexpr std::int32_t kRowsInSight = 24;
 constexpr float kDragThreshold = 0.001f;
-constexpr int kEnterKey = 13;
 constexpr std::int16_t kDrawUnitDecimals = 2;
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The data editor's row commands, its column headings and units, and its small key filters.
 #include "panel_antenna_da.h"
 
+#include "antenna_units.h"
 #include "form_errors.h"
 #include "id_lookups.h"
 #include "pelmora.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr std::string_view kRowsForm = "frmPanelAntennaDA";
-constexpr float kFeetToMetres = 0.3048f, kInchesToMillimetres = 25.4f;
-constexpr float kPcfToKgPerM3 = 16.018463f;
 constexpr std::int16_t kUnitWeightDecimals = 3;
 
 struct ColumnHeading {
@@ -36,14 +35,14 @@ constexpr std::array<ColumnHeading, 10> kHeadings = {{{"Elevation", true, false}
 float MetricColumnFactor(std::int32_t col) {
   if (col < 1 || col > static_cast<std::int32_t>(kHeadings.size())) return 1;
   const ColumnHeading& h = kHeadings[col - 1];
-  return h.length ? kFeetToMetres : h.section ? kInchesToMillimetres : 1.0f;
+  return static_cast<float>(h.length ? kFeetToMetres : h.section ? kInchesToMillimetres : 1.0);
 }
 
 void frmPanelAntennaDA::setHeaderTitles() {
   TrappedInForm(prompter_, "setHeaderTitles", kRowsForm, [&] {
     const bool metric = dispUnits == "M";
     for (std::int32_t c = 1; c <= kAntennaCols; ++c) unitFactor[c] = metric ? MetricColumnFactor(c) : 1.0f;
-    unitWeightFactor = metric ? kPcfToKgPerM3 : 1.0f;
+    unitWeightFactor = metric ? static_cast<float>(kPcfToKgPerM3) : 1.0f;
     lblUW = metric ? "(kg/m3)" : "(pcf)";
     lblMat = metric ? "Material (mm)" : "Material (in)";
     lblDrawUnits = metric ? "(m)" : "(ft)";

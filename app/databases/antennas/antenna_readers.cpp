@@ -1,6 +1,7 @@
 #include "antenna_readers.h"
 
 #include "antenna_db_file.h"
+#include "antenna_units.h"
 #include "error_report.h"
 #include "file_test.h"
 #include "material_registry.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr std::string_view kReadersModule = "modDataToColeection";
 constexpr double kInchesToFeet = 0.08333333333333333;
 constexpr double kInchesToMetres = 0.0254;
-constexpr double kInchesToMillimetres = 25.4;
-constexpr double kPcfToKgPerM3 = 16.018463;
 // A member line holds at least the section and the first end: shorter lines are no members.
 constexpr std::size_t kMemberFieldsAtLeast = 10;
 

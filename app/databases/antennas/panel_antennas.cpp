@@ -3,6 +3,7 @@
 #include "antenna_readers.h"
 #include "error_report.h"
 #include "file_test.h"
+#include "key_codes.h"
 #include "project_names.h"
 #include "text_helpers.h"
 #include "vb_rules.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view kForm = "frmPanelAntennas";
 constexpr std::int16_t kMostPhotos = 100;
 constexpr std::int32_t kPreviewColour = 0xFF0000;
-constexpr int kEnterKey = 13;
 
 std::string EntryNameOf(const std::string& fileName) { return MRegistry::FileNameToPrjName(fileName); }
 std::string Cleaned(const std::string& text) { return FileFunctions::CleanString(text, false); }
