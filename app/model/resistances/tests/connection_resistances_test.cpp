@@ -30,7 +30,8 @@ std::vector<TowerComponentRec> BoltedRows(std::vector<BoltLineRec> left, std::ve
   return rows;
 }
 
-MaterialTypeRec Section(std::int32_t elements, float t) { return {.numofelements = elements, .thickness = t}; }
+// The member's material: its element count (single or double angle) and thickness.
+MaterialTypeRec MaterialOf(std::int32_t elements, float t) { return {.numofelements = elements, .thickness = t}; }
 
 TEST(BoltUnthreadedLength, ThreadOfTwoDiametersAndAnAllowance) {
   ScriptedPrompter prompter;
@@ -52,23 +53,23 @@ TEST(BoltShear, ByStandardAndThreads) {
     double want;
   } cases[] = {
       // Unthreaded 0.75 in against t 0.25: threads outside the shear plane.
-      {"G, single angle", "G", Section(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 2 * 0.75 * 0.55 * 120 * Ab},
-      {"U, double angle through 1 in", "U", Section(2, 0.5f), BoltedRows({BoltsOf(2, 3, 1.5f)}),
+      {"G, single angle", "G", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 2 * 0.75 * 0.55 * 120 * Ab},
+      {"U, double angle through 1 in", "U", MaterialOf(2, 0.5f), BoltedRows({BoltsOf(2, 3, 1.5f)}),
        2 * 0.75 * Ab * 120 * 2 * 0.45},
-      {"C12", "C12", Section(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 0.8 * 2 * Ab * 120 * 0.6},
-      {"C18, threads in the plane", "C18", Section(2, 0.5f), BoltedRows({BoltsOf(2, 3, 1.5f)}),
+      {"C12", "C12", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 0.8 * 2 * Ab * 120 * 0.6},
+      {"C18, threads in the plane", "C18", MaterialOf(2, 0.5f), BoltedRows({BoltsOf(2, 3, 1.5f)}),
        0.8 * 2 * 2 * Ab * 120 * 0.6 * 0.7},
       // "H": the joint-length factor of Lj = p (n - 1); the elements do not enter.
-      {"H, Lj 6", "H", Section(2, 0.25f), BoltedRows({BoltsOf(3, 3, 1.5f)}), 120 * 1.0 * 0.75 * Ab * 0.625 * 3},
-      {"H, Lj 16", "H", Section(1, 0.25f), BoltedRows({BoltsOf(5, 4, 1.5f)}), 120 * 0.9 * 0.75 * Ab * 0.625 * 5},
-      {"H, Lj 21", "H", Section(1, 0.25f), BoltedRows({BoltsOf(8, 3, 1.5f)}), 120 * 0.9 * 0.75 * Ab * 0.625 * 8},
-      {"H, Lj 39", "H", Section(1, 0.25f), BoltedRows({BoltsOf(14, 3, 1.5f)}), 120 * 0.75 * 0.75 * Ab * 0.625 * 14},
-      {"H, threads in the plane", "H", Section(1, 1), BoltedRows({BoltsOf(3, 3, 1.5f)}), 120 * 0.75 * Ab * 0.625 * 3 * 0.8},
+      {"H, Lj 6", "H", MaterialOf(2, 0.25f), BoltedRows({BoltsOf(3, 3, 1.5f)}), 120 * 1.0 * 0.75 * Ab * 0.625 * 3},
+      {"H, Lj 16", "H", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(5, 4, 1.5f)}), 120 * 0.9 * 0.75 * Ab * 0.625 * 5},
+      {"H, Lj 21", "H", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(8, 3, 1.5f)}), 120 * 0.9 * 0.75 * Ab * 0.625 * 8},
+      {"H, Lj 39", "H", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(14, 3, 1.5f)}), 120 * 0.75 * 0.75 * Ab * 0.625 * 14},
+      {"H, threads in the plane", "H", MaterialOf(1, 1), BoltedRows({BoltsOf(3, 3, 1.5f)}), 120 * 0.75 * Ab * 0.625 * 3 * 0.8},
       // The smaller end governs; an unbolted end takes the other's.
-      {"both ends", "G", Section(1, 0.25f), BoltedRows({BoltsOf(3, 3, 1.5f)}, {BoltsOf(2, 3, 1.5f)}),
+      {"both ends", "G", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(3, 3, 1.5f)}, {BoltsOf(2, 3, 1.5f)}),
        2 * 0.75 * 0.55 * 120 * Ab},
-      {"no bolts", "G", Section(1, 0.25f), BoltedRows({}), 0},
-      {"other standard", "A", Section(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 0},
+      {"no bolts", "G", MaterialOf(1, 0.25f), BoltedRows({}), 0},
+      {"other standard", "A", MaterialOf(1, 0.25f), BoltedRows({BoltsOf(2, 3, 1.5f)}), 0},
   };
   for (const auto& c : cases) {
     ScriptedPrompter prompter;
@@ -105,7 +106,7 @@ TEST(BoltBearing, TensionAndCompression) {
     SCOPED_TRACE(c.what);
     ScriptedPrompter prompter;
     float Brc = -1, Brt = -1;
-    CalcBrBolts(prompter, c.standard, Section(1, 0.25f), MaterialPropRec{.fu = 65, .fy = 50}, c.rows, Brc, Brt);
+    CalcBrBolts(prompter, c.standard, MaterialOf(1, 0.25f), MaterialPropRec{.fu = 65, .fy = 50}, c.rows, Brc, Brt);
     EXPECT_NEAR(Brt, c.Brt, 1e-3);
     EXPECT_NEAR(Brc, c.Brc, 1e-3);
     EXPECT_TRUE(prompter.texts().empty());
@@ -115,7 +116,7 @@ TEST(BoltBearing, TensionAndCompression) {
 TEST(BoltBearing, AZeroDiameterUnderCsaIsTrapped) {
   ScriptedPrompter prompter;
   float Brc = 7, Brt = 8;
-  CalcBrBolts(prompter, "C12", Section(1, 0.25f), MaterialPropRec{.fu = 65}, BoltedRows({BoltsOf(2, 3, 1.5f, 0)}), Brc, Brt);
+  CalcBrBolts(prompter, "C12", MaterialOf(1, 0.25f), MaterialPropRec{.fu = 65}, BoltedRows({BoltsOf(2, 3, 1.5f, 0)}), Brc, Brt);
   EXPECT_EQ(Brc, 7);
   EXPECT_EQ(Brt, 8);
   EXPECT_EQ(prompter.texts(),
@@ -161,7 +162,7 @@ TEST(ConnectionTension, ByStandard) {
     ScriptedPrompter prompter;
     float Trm = -1, BS = -1, T_O = -1;
     const float Trc = CalcConnectTr(prompter, c.standard, BoltedRows({BoltsOf(2, 3, 1.5f)}, {}, c.bothRows), c.shape,
-                                    Section(c.elements, 0.25f), MaterialPropRec{.fu = 65, .fy = c.Fy}, c.Ant, c.Agt,
+                                    MaterialOf(c.elements, 0.25f), MaterialPropRec{.fu = 65, .fy = c.Fy}, c.Ant, c.Agt,
                                     c.Anv, c.Agv, 1.2f, Trm, BS, T_O);
     EXPECT_NEAR(Trc, c.Trc, 1e-3);
     EXPECT_NEAR(Trm, c.Trm, 1e-3);
@@ -175,7 +176,7 @@ TEST(ConnectionTension, NoBoltGroupsGiveNothing) {
   for (const char* standard : {"C", "C12", "C18", "G", "U", "H"}) {
     ScriptedPrompter prompter;
     float Trm = 0, BS = 0, T_O = 0;
-    EXPECT_EQ(CalcConnectTr(prompter, standard, BoltedRows({}), "ANGLE", Section(1, 0.25f),
+    EXPECT_EQ(CalcConnectTr(prompter, standard, BoltedRows({}), "ANGLE", MaterialOf(1, 0.25f),
                             MaterialPropRec{.fu = 65, .fy = 50}, 0, 0, 0, 0, 1.44f, Trm, BS, T_O),
               0)
         << standard;
