@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "find_tables.h"
+#include "id_lookups.h"
 #include "pelmora.h"
 #include "row_marks.h"
 #include "shape_classifier.h"
@@ -50,9 +51,6 @@ std::string_view brokenShapeRule(std::string_view shape, const std::array<double
   }
   return {};
 }
-
-constexpr std::string_view kDiscreteCaAa = "DISCRETE PROJECTED AREA";
-constexpr std::string_view kLinearCaAa = "LINEAR PROJECTED AREA";
 
 }  // namespace
 
@@ -150,8 +148,8 @@ bool CheckCaAaForIceThick(frmPelmora& win, std::string_view title, std::int16_t 
     Workbook& book = win.bvGenTbls;
     const std::int32_t sheet = FindTblInWBook(book, title);
     std::int32_t iceCol = 0;
-    if (title == kDiscreteCaAa) iceCol = 7;
-    else if (title == kLinearCaAa) iceCol = 8;
+    if (title == LookupTables::DiscreteCaAa.Title) iceCol = 7;
+    else if (title == LookupTables::LinearCaAa.Title) iceCol = 8;
     if (sheet <= 0 || iceCol == 0) return true;
     row = 0;
     col = 0;
