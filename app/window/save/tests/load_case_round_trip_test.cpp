@@ -38,7 +38,7 @@ template <class Record> Floats floatsOf(const Record& r) { return Floats(std::be
 
 // A table of the round trip: its columns (text columns hold "C" for a kind, "M" + row for a
 // member, a letter code otherwise), what the file gives back and what it should be.
-struct Table {
+struct LoadCaseTable {
   const char* title;
   std::int16_t cols;
   std::vector<std::int16_t> textCols;
@@ -47,7 +47,7 @@ struct Table {
   bool lastRowOnly = false;  // one set of values per load case: the last row holds
 };
 
-std::vector<Table> tables() {
+std::vector<LoadCaseTable> tables() {
   auto member = [](auto size, auto at) {
     return [size, at](std::int32_t n) {
       return readRows<g_structures::Member>(n, size, at, [](const g_structures::Member& m) {
@@ -123,7 +123,7 @@ std::vector<Table> tables() {
   };
 }
 
-struct RoundTrip : LoadCaseWindow {
+struct LoadCaseRoundTrip : LoadCaseWindow {
   void FillLoadCase(std::int32_t n, const std::string& firstExposure, const std::string& secondExposure) {
     Table(n, "WIND LOADING", 11, {6});
     Table(n, "LOAD FACTORS", 7);
@@ -151,7 +151,7 @@ struct RoundTrip : LoadCaseWindow {
   }
 };
 
-TEST_F(RoundTrip, EveryStandardGivesItsLoadCaseTablesBack) {
+TEST_F(LoadCaseRoundTrip, EveryStandardGivesItsLoadCaseTablesBack) {
   const char* standards[] = {"U", "G", "C", "A", "I", "C12", "H", "A1170", "C18"};
   for (const char* standard : standards) {
     SCOPED_TRACE(standard);
