@@ -4,6 +4,7 @@
 #include "ladrixc/ladrixc.h"
 #include "report_project.h"
 #include "rtf_document.h"
+#include "style_words.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kCommon =
-    "\\li0\\ri0\\sl276\\slmult1\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0";
-const std::string kTabs = "\\brsp20\\tqc\\tx4320\\tqr\\tx8640";
 const std::string kRow = "\\trowd\\trgaph0\\trhdr\\trrh0\\trleft0\\trpaddl110\\trpaddfl3\\trpaddr110\\trpaddfr3";
 const std::string kSides = "\\clbrdrl\\brdrs\\brdrnone \\clbrdrr\\brdrs\\brdrnone ";
 

@@ -1,12 +1,9 @@
 #include "style_sheet.h"
+#include "style_words.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::string kCommon =
-    "\\li0\\ri0\\sl276\\slmult1\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0";
-const std::string kTabs = "\\brsp20\\tqc\\tx4320\\tqr\\tx8640";
 
 std::string entryOf(int32_t n, const char* name, int32_t alignment, int32_t font) {
   clsStyle s;
