@@ -1,4 +1,4 @@
-# Each target's sources compiled in batches of eight, one file including them all, included after all
+# Each target's sources compiled in batches of sixteen, one file including them all, included after all
 # directories are added: the headers they share (GoogleTest, Qt, the project window's state) are
 # parsed once a batch and not once a file. A file's helpers in an anonymous namespace must not share a
 # name with another file's of its target.
@@ -8,7 +8,7 @@
 # the batch file, which lies in the build folder, and are the same in every clone built the same way.
 
 option(UNITY_BUILDS "Compile each target's sources in batches" ON)
-set(UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a target compiled together in one batch")
+set(UNITY_BATCH_SIZE 16 CACHE STRING "Sources of a target compiled together in one batch")
 if(NOT UNITY_BUILDS)
   return()
 endif()
