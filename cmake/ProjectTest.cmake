@@ -5,8 +5,34 @@ function(project_test name)
   add_executable(${name} ${PT_SOURCES})
   target_link_libraries(${name} PRIVATE ${PT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   _test_program(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  _test_cases(${name} OFF)
   _tests_under_test_root(${name})
+endfunction()
+
+# Under the sanitizers a process takes 50 to 120 ms to start and to check for leaks at its end, more
+# than most cases take: there the cases of a suite run in one process, a CTest case per suite
+# (<program>:<suite>, cmake/TestSuites.cmake), except for the programs whose cases take seconds each.
+option(TESTS_BY_SUITE "A CTest case per GoogleTest suite rather than per case" ${SANITIZE})
+
+# _test_cases(<program> <each case apart: ON|OFF> [property value...])
+function(_test_cases name apart)
+  set(properties TIMEOUT 600 ${ARGN})
+  if(apart OR NOT TESTS_BY_SUITE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    return()
+  endif()
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "TEST_TARGET=${name}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "TEST_PROPERTIES=${properties}"
+            -D "TEST_LIST=${name}_TESTS" -D "CTEST_FILE=${ctest_file}" -P "${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake"
+    BYPRODUCTS "${ctest_file}" VERBATIM)
+  # Read by CTest; a program not built yet shows as a case that fails.
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include_file}"
+       "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # Qt Test for the current directory. It hands every user the folders of its target for QFINDTESTDATA,
@@ -17,12 +43,12 @@ macro(project_find_qt_test)
   set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 endmacro()
 
-# project_gui_test(<name> SOURCES <files...> LIBS <targets...> [MAIN qt|gtest|own])
+# project_gui_test(<name> SOURCES <files...> LIBS <targets...> [MAIN qt|gtest|own] [EACH_CASE_APART])
 # As project_test for Qt windows, run with the offscreen platform. MAIN qt (the default) starts the
 # cases inside one QApplication (GuiTestMain), gtest leaves the application to the cases' fixtures, own
-# is a main in the test sources.
+# is a main in the test sources. EACH_CASE_APART keeps every case a CTest case of its own in all builds.
 function(project_gui_test name)
-  cmake_parse_arguments(PT "" "MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(PT "EACH_CASE_APART" "MAIN" "SOURCES;LIBS" ${ARGN})
   if(NOT PT_MAIN)
     set(PT_MAIN qt)
   endif()
@@ -44,7 +70,7 @@ function(project_gui_test name)
   endif()
   _test_program(${name})
   # Under the sanitizers, the leak check passes over what the system's font library keeps.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  _test_cases(${name} ${PT_EACH_CASE_APART} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   _tests_under_test_root(${name} "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
 endfunction()
 
@@ -79,10 +105,15 @@ function(test_under_test_root name)
 endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it
-# only drives the libraries, which keep the build's optimisation. An object library of test code is
+# only drives the libraries, which keep the build's optimisation. Under the sanitizers it checks its
+# memory accesses through calls rather than inline: the same checks, in a twelfth less compile time of
+# test code and no slower a suite (the hot code is the libraries'). An object library of test code is
 # compiled as the programs it goes into (-fPIE), so that it shares their precompiled headers.
 function(_test_program target)
   target_compile_options(${target} PRIVATE -Og)
+  if(SANITIZE)
+    target_compile_options(${target} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
+  endif()
   set_target_properties(${target} PROPERTIES PROJECT_TEST_CODE ON)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "OBJECT_LIBRARY")
