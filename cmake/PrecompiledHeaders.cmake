@@ -2,7 +2,7 @@
 # are added. The heavy headers that hardly change (the standard library, GoogleTest, Google Benchmark,
 # Qt Widgets) are compiled once per kind of target in a host of their own and reused by every target
 # of that kind (by gcc, and by clang in the fuzz build). A precompiled header serves only the flags it
-# was made with, so there is a host per kind: libraries (-fPIC), test code (-Og, -fPIE) and benchmarks
+# was made with, so there is a host per kind: libraries (-fPIC), test code (its optimisation, -fPIE) and benchmarks
 # (-fPIE, the build's own optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
 # from its host's (it then compiles without the header, correct but slow).
 
@@ -37,7 +37,7 @@ function(_pch_host name kind qt)
   if(kind STREQUAL "test")
     list(APPEND headers ${PCH_TEST_HEADERS})
     target_link_libraries(${name} PRIVATE GTest::gtest)
-    target_compile_options(${name} PRIVATE -Og)
+    target_compile_options(${name} PRIVATE ${PROJECT_TEST_OPTIMISATION})
   elseif(kind STREQUAL "bench")
     list(APPEND headers ${PCH_BENCH_HEADERS})
     target_link_libraries(${name} PRIVATE benchmark::benchmark)

@@ -105,15 +105,17 @@ function(test_under_test_root name)
 endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it
-# only drives the libraries, which keep the build's optimisation. Under the sanitizers it checks its
-# memory accesses through calls rather than inline: the same checks, in a twelfth less compile time of
-# test code and no slower a suite (the hot code is the libraries'). An object library of test code is
-# compiled as the programs it goes into (-fPIE), so that it shares their precompiled headers.
+# only drives the libraries, which keep the build's optimisation. Under the sanitizers, where the
+# checks are the same at any optimisation, it is compiled with -O0, in a tenth less time. An object
+# library of test code is compiled as the programs it goes into (-fPIE), so that it shares their
+# precompiled headers.
+if(SANITIZE)
+  set(PROJECT_TEST_OPTIMISATION -O0)
+else()
+  set(PROJECT_TEST_OPTIMISATION -Og)
+endif()
 function(_test_program target)
-  target_compile_options(${target} PRIVATE -Og)
-  if(SANITIZE)
-    target_compile_options(${target} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
-  endif()
+  target_compile_options(${target} PRIVATE ${PROJECT_TEST_OPTIMISATION})
   set_target_properties(${target} PROPERTIES PROJECT_TEST_CODE ON)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "OBJECT_LIBRARY")
