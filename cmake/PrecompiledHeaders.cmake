@@ -2,9 +2,10 @@
 # are added. The heavy headers that hardly change (the standard library, GoogleTest, Google Benchmark,
 # Qt Widgets) are compiled once per kind of target in a host of their own and reused by every target
 # of that kind (by gcc, and by clang in the fuzz build). A precompiled header serves only the flags it
-# was made with, so there is a host per kind: libraries (-fPIC), test code (its optimisation, -fPIE) and benchmarks
-# (-fPIE, the build's own optimisation), each without and with Qt Widgets. -Winvalid-pch names a target whose flags drift
-# from its host's (it then compiles without the header, correct but slow).
+# was made with, so there is a host per kind: libraries (-fPIC), test code (its own optimisation,
+# -fPIE) and benchmarks (-fPIE, the build's own optimisation), each without and with Qt Widgets.
+# -Winvalid-pch names a target whose flags drift from its host's (it then compiles without the header,
+# correct but slow).
 
 option(PRECOMPILED_HEADERS "Precompile the standard library, GoogleTest and Qt headers (GCC, clang)" ON)
 if(NOT PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")

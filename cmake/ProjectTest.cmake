@@ -106,7 +106,7 @@ endfunction()
 
 # The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it
 # only drives the libraries, which keep the build's optimisation. Under the sanitizers, where the
-# checks are the same at any optimisation, it is compiled with -O0, in a tenth less time. An object
+# checks are the same at any optimisation, it is compiled with -O0, in some 7 % less time. An object
 # library of test code is compiled as the programs it goes into (-fPIE), so that it shares their
 # precompiled headers.
 if(SANITIZE)
