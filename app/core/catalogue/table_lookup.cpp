@@ -11,16 +11,20 @@
 
 namespace {
 
+// A title's words in upper case: each lookup compares them as text, and folding them once spares a
+// copy of both words at every comparison of a search through the whole catalogue list.
 std::vector<std::string> words(std::string_view title) {
   std::vector<std::string> out;
   General::SplitString(title, " ", out, true);
+  for (auto& word : out) VB::UCaseInPlace(word);
   return out;
 }
 
+// Each record word holds the asked one, as text (InStr's rule: an empty record word holds nothing).
 bool wordsMatch(const std::vector<std::string>& record, const std::vector<std::string>& asked) {
   if (record.size() != asked.size()) return false;
   for (size_t i = 0; i < record.size(); ++i)
-    if (VB::InStr(record[i], asked[i], VB::Compare::Text) == 0) return false;
+    if (record[i].empty() || record[i].find(asked[i]) == std::string::npos) return false;
   return true;
 }
 
