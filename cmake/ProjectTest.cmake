@@ -81,6 +81,15 @@ endfunction()
 set(PROJECT_TEST_ROOT "${CMAKE_BINARY_DIR}/Prüfung ø")
 set(PROJECT_TEST_ENVIRONMENT "TMPDIR=set:${PROJECT_TEST_ROOT}/tmp" "HOME=set:${PROJECT_TEST_ROOT}/hömé"
     "TORVALEER_USER_DIR=set:${PROJECT_TEST_ROOT}/hömé/torvaleer" "XDG_DATA_HOME=unset:" "XDG_CONFIG_HOME=unset:")
+# Where only the test code is instrumented (SANITIZED_TEST_CODE without SANITIZE), the processes carry
+# the sanitizers' runtime only because their test code is the sanitizer build's. That suite runs the
+# libraries as built, with none of the runtime's own checks (the sanitizer build runs the same test
+# code with all of them): no leak check, quarantine, allocation stacks, heap poisoning or checked
+# string functions, which took the suite's processes twice as long as without the runtime.
+if(SANITIZED_TEST_CODE AND NOT SANITIZE)
+  list(APPEND PROJECT_TEST_ENVIRONMENT
+       "ASAN_OPTIONS=set:detect_leaks=0:malloc_context_size=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0:max_malloc_fill_size=0:poison_heap=0:replace_str=0:replace_intrin=0:intercept_memcmp=0:intercept_intrin=0")
+endif()
 add_test(NAME TestRoot.Made COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_TEST_ROOT}/tmp"
                                     "${PROJECT_TEST_ROOT}/hömé/torvaleer")
 set_tests_properties(TestRoot.Made PROPERTIES FIXTURES_SETUP project_test_root)
@@ -104,19 +113,18 @@ function(test_under_test_root name)
                        ENVIRONMENT_MODIFICATION "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()
 
-# The test programs' own code is compiled with -Og: most of its compile time is the optimiser's, and it
-# only drives the libraries, which keep the build's optimisation. Under the sanitizers, where the
-# checks are the same at any optimisation, it is compiled with -O0, in some 7 % less time. An object
-# library of test code is compiled as the programs it goes into (-fPIE), so that it shares their
-# precompiled headers.
-if(SANITIZE)
-  set(PROJECT_TEST_OPTIMISATION -O0)
-else()
-  set(PROJECT_TEST_OPTIMISATION -Og)
-endif()
+# The test programs' own code is compiled with -Og (CMakeLists.txt): most of its compile time is the
+# optimiser's, and it only drives the libraries, which keep the build's optimisation. An object library of test code is compiled as the programs it goes into (-fPIE), so
+# that it shares their precompiled headers.
+# A program that links PeakBytes measures resident memory (PROJECT_MEASURES_MEMORY): with SANITIZED_TEST_CODE
+# it is compiled without the sanitizers, so its test code is compiled twice; such cases go in a program
+# of their own.
 function(_test_program target)
-  target_compile_options(${target} PRIVATE ${PROJECT_TEST_OPTIMISATION})
   set_target_properties(${target} PROPERTIES PROJECT_TEST_CODE ON)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if("PeakBytes" IN_LIST libs)
+    set_target_properties(${target} PROPERTIES PROJECT_MEASURES_MEMORY ON)
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "OBJECT_LIBRARY")
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
