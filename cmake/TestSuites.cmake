@@ -3,6 +3,8 @@
 # TEST_LIST to those names for the include files read after it.
 #   cmake -D TEST_TARGET=... -D TEST_EXECUTABLE=... -D TEST_WORKING_DIR=... -D TEST_PROPERTIES=...
 #         -D TEST_LIST=... -D CTEST_FILE=... -P TestSuites.cmake
+# The listing skips the sanitizer's leak check at exit: every run of the program in the suite makes it.
+set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
                 WORKING_DIRECTORY "${TEST_WORKING_DIR}" TIMEOUT 60
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
