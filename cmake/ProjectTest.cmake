@@ -113,8 +113,9 @@ function(test_under_test_root name)
                        ENVIRONMENT_MODIFICATION "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()
 
-# The test programs' own code is compiled with -Og (CMakeLists.txt): most of its compile time is the
-# optimiser's, and it only drives the libraries, which keep the build's optimisation. An object library of test code is compiled as the programs it goes into (-fPIE), so
+# The test programs' own code is compiled with -Og (-O0 under the sanitizers, CMakeLists.txt): most of
+# its compile time is the optimiser's, and it only drives the libraries, which keep the build's
+# optimisation. An object library of test code is compiled as the programs it goes into (-fPIE), so
 # that it shares their precompiled headers.
 # A program that links PeakBytes measures resident memory (PROJECT_MEASURES_MEMORY): with SANITIZED_TEST_CODE
 # it is compiled without the sanitizers, so its test code is compiled twice; such cases go in a program
