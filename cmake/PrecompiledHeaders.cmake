@@ -65,6 +65,12 @@ function(_pch_host name kind qt)
     endif()
   endif()
   target_compile_options(${name} PRIVATE -Winvalid-pch)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Made without the time and found through its own folder (below), it is the same header in every
+    # build folder.
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir")
+  endif()
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 

@@ -115,7 +115,7 @@ TEST(CheckDataJourney, TheLineBringsItsTableWithItsHelp) {
   auto* help = j.view().findChild<frmHelpDockPanelView*>("frmHelpDockPanel");
   ASSERT_NE(help, nullptr);
   DoubleClickLine(j, line);
-  ASSERT_TRUE(Journey::WaitUntil([&] {
+  ASSERT_TRUE(Journey::WaitUntil([&, win = win] {
     WorkbookView* shown = j.ShownGrid(*win);
     return shown && shown->Book().SheetName(shown->Book().Sheet()) == "GUY GEOMETRY";
   })) << "the guy table is not shown";

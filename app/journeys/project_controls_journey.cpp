@@ -457,7 +457,7 @@ TEST(ProjectControlsJourney, OrientationOfANewProjectIsTheOneSetWhenItsBoxesAreT
     WhenOrientationVisited(j, name, visit, tabOrder);
     if (k > 0) j.RunMenu("mnuFileNew");
     ASSERT_TRUE(j.StepsDone()) << ::testing::PrintToString(j.StepsLeft());
-    ASSERT_TRUE(Journey::WaitUntil([&j, &name] { return j.Active() && j.Active()->prjName == name.toStdString(); }));
+    ASSERT_TRUE(Journey::WaitUntil([&j, &name = name] { return j.Active() && j.Active()->prjName == name.toStdString(); }));
     EXPECT_EQ(j.Active()->PrjTrueAzim, visit.projectAzimuth) << name.toStdString();
     EXPECT_EQ(j.Active()->PrjNumofLegs, 4) << name.toStdString();
   }

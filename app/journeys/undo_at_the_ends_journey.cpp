@@ -25,6 +25,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -222,7 +223,9 @@ TEST(UndoAtTheEndsJourney, EachPaneOfASplitViewTakesBackItsOwnTablesEdit) {
 // its hatch and the comment its italic; saved and opened again, the row keeps its pictures.
 TEST(UndoAtTheEndsJourney, UndoAndRedoKeepARowsPicturesAndItsCommentsLook) {
   Journey j;
-  auto [grid, row] = MastWithALatticeRow(j, "Mast P");
+  WorkbookView* grid = nullptr;
+  int row = 0;
+  std::tie(grid, row) = MastWithALatticeRow(j, "Mast P");
   ASSERT_NE(grid, nullptr);
   frmPelmora* made = j.Active();
   const int comment = grid->Book().MaxCol(), pictures = comment - 1;
@@ -287,7 +290,9 @@ TEST(UndoAtTheEndsJourney, UndoAndRedoKeepARowsPicturesAndItsCommentsLook) {
 // a picture list or hatch, Ctrl+Y gives both back.
 TEST(UndoAtTheEndsJourney, APictureAttachedAtTheFirstStateIsTakenBack) {
   Journey j;
-  auto [grid, row] = MastWithALatticeRow(j, "Mast Q");
+  WorkbookView* grid = nullptr;
+  int row = 0;
+  std::tie(grid, row) = MastWithALatticeRow(j, "Mast Q");
   ASSERT_NE(grid, nullptr);
   const int pictures = grid->Book().MaxCol() - 1;
   j.RunMenu("mnuFileSave");

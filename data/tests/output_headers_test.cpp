@@ -198,7 +198,7 @@ TEST(OutputHeaders, EveryListedTableReadsBackWithTheColumnsItsReaderFills) {
   for (const auto& [l, family] : listed) {
     const FamilyFiles files(family);
     // An entry that serves two titles carries their shared beginning as its title line.
-    const bool shared = std::count_if(listed.begin(), listed.end(), [&](const auto& other) {
+    const bool shared = std::count_if(listed.begin(), listed.end(), [&family = family, &l = l](const auto& other) {
                           return other.second == family && other.first->entry == l->entry;
                         }) > 1;
     for (const HeaderFile* file : {&files.imperial, &files.metric}) {

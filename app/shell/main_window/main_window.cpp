@@ -150,11 +150,11 @@ void frmMain::BuildCommands() {
         {"mnuEditeCommentRow", [&g](frmPelmora& w, TableCommandHost& h) { g.CommentWholeLine(w, h, true); }},
         {"mnuEditeUnCommentRow", [&g](frmPelmora& w, TableCommandHost& h) { g.UnCommentWholeLine(w, h, true); }},
     };
-    for (const auto& [menu, command] : edits) commands_[menu] = [this, command] { OnActiveTable(command); };
+    for (const auto& [menu, command] : edits) commands_[menu] = [this, command = command] { OnActiveTable(command); };
   }
   for (const auto& [name, command] : services_.Commands) commands_[name] = command;
   for (const auto& [name, command] : services_.ProjectCommands)
-    commands_[name] = [this, command] {
+    commands_[name] = [this, command = command] {
       if (auto* win = host_.ActiveProject()) command(*win);
     };
   for (const auto& [popup, menu] : kGridMenuTwins)
@@ -168,7 +168,7 @@ void frmMain::BuildCommands() {
   for (const auto& [menu, pane] : {std::pair{"mnuSplitViewNone", SplitPane::None},
                                    std::pair{"mnuSplitViewHor", SplitPane::Horizontal},
                                    std::pair{"mnuSplitViewVer", SplitPane::Vertical}})
-    commands_[menu] = [this, pane] {
+    commands_[menu] = [this, pane = pane] {
       if (frmPelmora* win = host_.ActiveProject()) host_.ShowSplitPane(*win, pane);
     };
   commands_["mnuFileOpen"] = [this] { Workspaces().ShowProjectManager(CurWorkSpace); };

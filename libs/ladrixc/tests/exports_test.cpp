@@ -10,6 +10,7 @@
 #include <string>
 
 #include "build_paths.h"
+#include "dynamic_symbols.h"
 #include "ladrixc/ladrixc.h"
 
 namespace {
@@ -43,20 +44,7 @@ std::map<std::string, int> flatFunctions() {
   return names;
 }
 
-std::set<std::string> exportedFunctions() {
-  std::set<std::string> names;
-  FILE* nm = popen((std::string("nm -D --defined-only ") + LADRIXC_LIBRARY).c_str(), "r");
-  if (!nm) return names;
-  char line[512];
-  while (std::fgets(line, sizeof line, nm)) {
-    std::istringstream fields(line);
-    std::string address, kind, name;
-    fields >> address >> kind >> name;
-    if (kind == "T") names.insert(name);
-  }
-  pclose(nm);
-  return names;
-}
+std::set<std::string> exportedFunctions() { return dynamic_symbols::Defined(LADRIXC_LIBRARY, "T"); }
 
 }  // namespace
 

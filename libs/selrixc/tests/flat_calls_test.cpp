@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "build_paths.h"
+#include "dynamic_symbols.h"
 #include "ladrix_test/temp_dir.h"
 #include "selrix_test/mast_output_builder.h"
 #include "selrixc/selrixc.h"
@@ -142,15 +142,5 @@ TEST(SelrixFlatLibrary, ExportsExactlyTheFlatCalls) {
       "MaxindivFoundationLoadsAt", "MaxTotalFoundationLoadsSize", "MaxTotalFoundationLoadsAt",
       "MaxForceResistRaioSize", "MaxForceResistRaioAt"};
   ASSERT_EQ(want.size(), 35u);
-  FILE* nm = popen((std::string("nm -D --defined-only ") + SELRIXC_LIBRARY).c_str(), "r");
-  ASSERT_NE(nm, nullptr);
-  std::set<std::string> got;
-  char line[512];
-  while (fgets(line, sizeof line, nm)) {
-    std::istringstream fields(line);
-    std::string address, type, name;
-    if (fields >> address >> type >> name) got.insert(name);
-  }
-  ASSERT_EQ(pclose(nm), 0);
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(dynamic_symbols::Defined(SELRIXC_LIBRARY), want);
 }

@@ -1,4 +1,5 @@
 #include "build_paths.h"
+#include "dynamic_symbols.h"
 #include "torvixc/torvixc.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +53,6 @@ const char* const kExported[] = {
     "MaxEffInConFaceSize", "MaxEffInConFaceAt", "MaxEffInMastLegSize", "MaxEffInMastLegAt", "MaxEffInMastDiagSize",
     "MaxEffInMastDiagAt", "MaxEffInMastHorizSize", "MaxEffInMastHorizAt"};
 
-std::set<std::string> definedDynamicSymbols(const std::string& library) {
-  std::set<std::string> names;
-  FILE* p = ::popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
-  if (!p) return names;
-  char line[512];
-  while (std::fgets(line, sizeof line, p)) {
-    std::string s(line);
-    s.erase(s.find_last_not_of("\n") + 1);
-    names.insert(s.substr(s.rfind(' ') + 1));
-  }
-  ::pclose(p);
-  return names;
-}
-
 // A guyed-mast file with two mast-data rows, one load case and two torsion resistors.
 TvqWriter smallFile() {
   TvqWriter w(10);
@@ -83,7 +70,7 @@ TvqWriter smallFile() {
 
 TEST(TorvixFlat, ExportsExactlyTheFlatCalls) {
   const std::set<std::string> want(std::begin(kExported), std::end(kExported));
-  EXPECT_EQ(definedDynamicSymbols(TORVIXC_LIBRARY), want);
+  EXPECT_EQ(dynamic_symbols::Defined(TORVIXC_LIBRARY), want);
 }
 
 TEST_F(FlatReader, EveryCallGivesMinusThousandWithoutAReader) {

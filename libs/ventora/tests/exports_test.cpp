@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "build_paths.h"
+#include "dynamic_symbols.h"
 #include "ventora.h"
 
 namespace {
@@ -36,21 +36,6 @@ struct Library {
     return reinterpret_cast<F*>(dlsym(handle, name));
   }
 };
-
-// Symbols the library defines in its dynamic table, as nm lists them.
-std::set<std::string> defined_dynamic_symbols() {
-  const std::string command = std::string(VENTORA_NM) + " -D --defined-only '" + VENTORA_LIBRARY + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::set<std::string> names;
-  if (!pipe) return names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe.get())) {
-    std::istringstream fields(line);
-    std::string address, type, name;
-    if (fields >> address >> type >> name) names.insert(name);
-  }
-  return names;
-}
 
 }  // namespace
 
@@ -80,7 +65,7 @@ TEST(VentoraExports, TheTwoFlowParameterNamesAreOneFunction) {
 }
 
 TEST(VentoraExports, NothingElseLeavesTheLibrary) {
-  const std::set<std::string> defined = defined_dynamic_symbols();
+  const std::set<std::string> defined = dynamic_symbols::Defined(VENTORA_LIBRARY);
   ASSERT_FALSE(defined.empty()) << "nm listed nothing for " << VENTORA_LIBRARY;
   for (const std::string& name : kExports) EXPECT_TRUE(defined.count(name)) << name << " is not exported";
   for (const std::string& name : defined) EXPECT_TRUE(kExports.count(name)) << name << " is exported too";

@@ -349,7 +349,7 @@ void frm3DGraphicsView::open() {
   gridEdit_ = form_.PropertyGrid.ValueChanged;
   originEdit_ = form_.pgLocOrigin.ValueChanged;
   for (auto [grid, own] : {std::pair{&form_.PropertyGrid, &gridEdit_}, std::pair{&form_.pgLocOrigin, &originEdit_}})
-    grid->ValueChanged = [this, own](const std::string& key, const std::string& caption, const std::string& value) {
+    grid->ValueChanged = [this, own = own](const std::string& key, const std::string& caption, const std::string& value) {
       forward([&] { (*own)(key, caption, value); });
     };
   form_.Form_Load();

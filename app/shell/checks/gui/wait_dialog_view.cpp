@@ -48,7 +48,9 @@ void dlgWaitView::opened() {
   w->setCursor(Qt::WaitCursor);
 
   message_ = new QLabel(w);
-  message_->setFont(QFont("MS Sans Serif", 9.75));
+  QFont font("MS Sans Serif");
+  font.setPointSizeF(9.75);
+  message_->setFont(font);
   message_->move(Px(75), Px(180));
 
   secondRow_ = new QLabel(w);

@@ -159,7 +159,7 @@ void frmMainView::ApplyMenuItem(std::string_view name, const MenuItemState& item
 void frmMainView::ApplyMenuState(const MenuState& state) {
   std::size_t k = 0;
   for (const auto& [name, s] : state.Items) {
-    AppliedAction& entry = appliedAt(appliedItems_, k++, {}, name, [&] { return actions_.value(QString::fromStdString(name)); });
+    AppliedAction& entry = appliedAt(appliedItems_, k++, {}, name, [&, &name = name] { return actions_.value(QString::fromStdString(name)); });
     QAction* a = entry.action;
     if (!a) continue;
     ApplyItemFlags(*a, s);
@@ -171,7 +171,7 @@ void frmMainView::ApplyMenuState(const MenuState& state) {
   k = 0;
   for (const auto& [bar, keys] : state.Buttons)
     for (const auto& [key, s] : keys) {
-      AppliedAction& entry = appliedAt(appliedButtons_, k++, bar, key, [&] {
+      AppliedAction& entry = appliedAt(appliedButtons_, k++, bar, key, [&, &bar = bar, &key = key] {
         return buttons_.value(QString::fromStdString(bar)).value(QString::fromStdString(key));
       });
       QAction* a = entry.action;

@@ -266,14 +266,14 @@ void ProjectHost::addPopupCommands(MainWindowServices& services) {
   // Copying the rows raises the request that the grid takes once its menu has closed.
   for (const auto& [item, request] : {std::pair{"mnuGridConvToAnt", &frmMain::isAddDatoAntDB},
                                       std::pair{"mnuGridConvToAntMnt", &frmMain::isAddDatoAntMntDB}})
-    commands[item] = [this, request](frmPelmora&) {
+    commands[item] = [this, request = request](frmPelmora&) {
       main_.Perform("mnuEditCopy");
       main_.*request = true;
     };
   for (const auto& [item, get] : {std::pair{"mnuGridVmin", &GetVminClick}, std::pair{"mnuGridVmax", &GetVmaxClick},
                                   std::pair{"mnuGridVimin", &GetViminClick}, std::pair{"mnuGridVimax", &GetVimaxClick},
                                   std::pair{"mnuGridTimin", &GetTiminClick}, std::pair{"mnuGridTimax", &GetTimaxClick}})
-    commands[item] = [this, get](frmPelmora& win) {
+    commands[item] = [this, get = get](frmPelmora& win) {
       get(win);
       refreshWindow(win);
     };
@@ -284,7 +284,7 @@ void ProjectHost::addPopupCommands(MainWindowServices& services) {
   // The inspection guy tension method: from the one in use to the item's.
   for (const auto& [item, method] : {std::pair{"mnuSwing", 0}, std::pair{"mnuPulse", 1},
                                      std::pair{"mnuIntercept", 2}, std::pair{"mnuDirRead", 3}})
-    commands[item] = [this, method](frmPelmora& win) {
+    commands[item] = [this, method = method](frmPelmora& win) {
       ChangeGuyTenCalcType(win, win.PrjGuyTensTblFl, static_cast<std::int16_t>(method));
       refreshWindow(win);
     };

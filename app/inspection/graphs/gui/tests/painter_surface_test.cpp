@@ -82,7 +82,12 @@ std::string BytesOf(const std::filesystem::path& file) {
 
 TEST(PainterSurface, AGraphIsEncodedAgainOnlyWhenItsPictureChanged) {
   PaintedRun run("encoded_graphs_");
-  auto& [folder, prompter, surface, results, guys] = run;
+  // Named references, not a structured binding: the lambdas below use them.
+  auto& folder = run.folder;
+  auto& prompter = run.prompter;
+  auto& surface = run.surface;
+  auto& results = run.results;
+  auto& guys = run.guys;
   results.InspVerticalityRes = {{"0", "0", "0", "0", "1", "0", "0"},
                                 {"0", "-99999", "-99999", "0", "0", "0.5", "1"},
                                 {"80", "1", "0.5", "1.1", "2", "0", "0"}};

@@ -58,6 +58,9 @@ TEST(dlgWaitView, OpensWithTheDesignValues) {
   EXPECT_FALSE(dlg.window()->isModal());
   EXPECT_EQ(dlg.window()->cursor().shape(), Qt::WaitCursor);
   EXPECT_EQ(dlg.lWaitMessage()->text(), "Please wait...");
+  // Its design's size, not the nearest whole point below it.
+  EXPECT_EQ(dlg.lWaitMessage()->font().family(), "MS Sans Serif");
+  EXPECT_DOUBLE_EQ(dlg.lWaitMessage()->font().pointSizeF(), 9.75);
   EXPECT_FALSE(dlg.lblSecondRow()->isVisible());
   EXPECT_TRUE(dlg.prbWait()->isVisible());
   EXPECT_EQ(dlg.prbWait()->minimum(), 0);
